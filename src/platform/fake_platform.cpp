@@ -1,0 +1,77 @@
+// The test platform's clock arithmetic, line factory and wait.
+#include "platform/fake_platform.h"
+
+namespace jobix {
+
+DateTime FakeClock::at(double s) const {
+    // Time of day moves on from the set moment; the date turns at midnight.
+    long secs = static_cast<long>(std::floor(s - base_seconds_)) + base_.hour * 3600L + base_.minute * 60L + base_.second;
+    long days = secs / 86400;
+    secs %= 86400;
+    DateTime t = base_;
+    t.hour = static_cast<int>(secs / 3600);
+    t.minute = static_cast<int>(secs / 60 % 60);
+    t.second = static_cast<int>(secs % 60);
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (long i = 0; i < days; ++i) {
+        bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
+        int len = kDays[t.month - 1] + (t.month == 2 && leap ? 1 : 0);
+        if (++t.day > len) {
+            t.day = 1;
+            if (++t.month > 12) {
+                t.month = 1;
+                ++t.year;
+            }
+        }
+    }
+    return t;
+}
+
+namespace {
+
+// The shared memory line, seen through a Line of its own so that the door
+// may close and reopen it while the test keeps its handle.
+class SharedLine : public Line {
+public:
+    explicit SharedLine(std::shared_ptr<MemoryLine> l) : l_(std::move(l)) {}
+    bool open() override { return l_->open(); }
+    void close() override { l_->close(); }
+    bool is_open() const override { return l_->is_open(); }
+    const std::string& error() const override { return l_->error(); }
+    void purge() override { l_->purge(); }
+    bool waiting() override { return l_->waiting(); }
+    int read() override { return l_->read(); }
+    bool carrier() override { return l_->carrier(); }
+    void send(std::string_view b) override { l_->send(b); }
+    bool hung_up() const override { return l_->hung_up(); }
+    int poll_fd() const override { return l_->poll_fd(); }
+    bool buffered() const override { return l_->buffered(); }
+    void refresh() override { l_->refresh(); }
+    int raw_fd() const override { return l_->raw_fd(); }
+    bool speaks_telnet() const override { return l_->speaks_telnet(); }
+
+private:
+    std::shared_ptr<MemoryLine> l_;
+};
+
+}  // namespace
+
+std::unique_ptr<Line> FakePlatform::make_port_line(int port, std::string& error) {
+    if (port <= 0) {
+        error = "no serial port " + std::to_string(port);
+        return nullptr;
+    }
+    return std::make_unique<SharedLine>(line);
+}
+
+void FakePlatform::wait(Line* l, double deadline) {
+    if ((l && l->buffered()) || fake_console.has_keys()) return;
+    if (on_idle) {
+        on_idle();
+        if ((l && l->buffered()) || fake_console.has_keys()) return;
+    }
+    if (std::isfinite(deadline) && deadline > fake_clock.monotonic())
+        fake_clock.advance(deadline - fake_clock.monotonic());
+}
+
+}  // namespace jobix

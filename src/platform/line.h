@@ -1,0 +1,57 @@
+// The caller's line: one connection to the caller, whatever carries it
+// (serial device, standard I/O, an inherited descriptor, a listening socket,
+// or memory in tests). Nothing here ever blocks on input.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace jobix {
+
+class Line {
+public:
+    virtual ~Line() = default;
+
+    // Opens the line; false when it cannot be opened, with the reason in error().
+    virtual bool open() = 0;
+    virtual void close() = 0;
+    virtual bool is_open() const = 0;
+    virtual const std::string& error() const = 0;
+
+    // Discards every received byte not yet read.
+    virtual void purge() = 0;
+    // True when at least one received byte waits. Notices a hang-up.
+    virtual bool waiting() = 0;
+    // The next received byte (0..255), removed; 0 when nothing waits. Never blocks.
+    virtual int read() = 0;
+    // True while the carrier is present (false on a line that is not open).
+    virtual bool carrier() = 0;
+    // Sends every byte, waiting while flow control holds the line; stops early
+    // when the line hangs up.
+    virtual void send(std::string_view bytes) = 0;
+    // True once the line has noticed that the other side is gone.
+    virtual bool hung_up() const = 0;
+
+    // For the wait primitive: a descriptor that becomes readable when input
+    // may have arrived (-1 when none), and whether bytes are already buffered.
+    virtual int poll_fd() const = 0;
+    virtual bool buffered() const = 0;
+
+    // Closes and reopens a line that can go stale (a serial device), keeping
+    // the call; a no-op on lines that cannot.
+    virtual void refresh() = 0;
+
+    // For an external program (file transfer): the descriptor the program
+    // gets as its standard input and output, and whether the line speaks
+    // telnet (then the door relays and escapes instead).
+    virtual int raw_fd() const = 0;
+    virtual bool speaks_telnet() const = 0;
+};
+
+// Builds the line that a line description names (a device path, "stdio",
+// "fd:N", "listen:HOST:PORT", each with an optional ",telnet").
+// nullptr with `error` set when the description is malformed.
+std::unique_ptr<Line> make_line(const std::string& description, std::string& error);
+
+}  // namespace jobix

@@ -1,0 +1,46 @@
+// The platform behind the door: clock, console, lines, the wait primitive,
+// the environment and external programs. main() installs the real one;
+// tests install FakePlatform.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/line.h"
+
+namespace jobix {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual Clock& clock() = 0;
+    virtual Console& console() = 0;
+
+    // The line of port N: LINTEL_COM<N>, else /dev/ttyS<N-1>. nullptr with
+    // `error` set when no line can be made (port 0, a bad description).
+    virtual std::unique_ptr<Line> make_port_line(int port, std::string& error) = 0;
+
+    // Blocks until the line (may be nullptr) or the keyboard has input, or
+    // until the monotonic moment `deadline`, whichever comes first.
+    virtual void wait(Line* line, double deadline) = 0;
+
+    // An environment variable; empty when unset.
+    virtual std::string env(const std::string& name) const = 0;
+
+    // The sysop's shell ($SHELL, else /bin/sh) on the local console; returns
+    // when it exits.
+    virtual int run_shell() = 0;
+    // Runs a program with its arguments as separate words and waits for it.
+    // With a line, the program's standard input and output are the caller's
+    // line (relayed through the telnet layer when the line speaks telnet).
+    virtual int run_program(const std::vector<std::string>& argv, Line* line) = 0;
+};
+
+Platform& platform();
+void install_platform(Platform* p);
+
+}  // namespace jobix

@@ -1,0 +1,41 @@
+// The serial component's operations over the current caller's line. Every
+// other part of the door reaches the caller only through these.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace jobix {
+
+class Line;
+
+// Opens the line of `port` (LINTEL_COM<N>, else /dev/ttyS<N-1>). With
+// fossil = 1 the driver's answer goes into `status`: 0x1954 when the line
+// opened, 0 when it did not. Without it `status` is the interrupt line and is
+// left alone. Returns 0 when the line opened, else nonzero (see com_error()).
+// `baud` must be 0 (the speed is left alone); `handshake` is 3.
+int16_t COMOPEN(int16_t port, int16_t& status, int16_t zero1, int16_t zero2, int32_t baud,
+                int16_t handshake, int16_t fossil);
+void COMCLOSE();
+void COMPURGE();
+int16_t COMWAITING();
+int16_t COMREAD();
+int16_t COMNOCARRIER();
+void COMSEND(std::string_view text);
+
+// Why the last COMOPEN failed, for the local screen.
+const std::string& com_error();
+
+// The open line (nullptr when none): for the wait primitive, the line
+// refresh and external programs.
+Line* com_line();
+
+// The carrier-loss event: the upper layer installs the handler; it runs
+// right after the COMWAITING or COMSEND that noticed the loss, when armed.
+void set_carrier_loss_handler(std::function<void()> handler);
+void arm_carrier_event(bool armed);
+bool carrier_event_armed();
+
+}  // namespace jobix

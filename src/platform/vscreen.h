@@ -1,0 +1,80 @@
+// The local screen as our own 80 x 25 array of cells, each a CP437 character
+// and a PC attribute byte, with an interpreter of the ANSI driver's sequences.
+// Bytes go in, cells come out; it never touches a file descriptor.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace jobix {
+
+struct Cell {
+    uint8_t ch = ' ';
+    uint8_t attr = 0x07;  // foreground 0..15, background 0..7 << 4, bit 7 blink
+    bool operator==(const Cell&) const = default;
+};
+
+class VirtualScreen {
+public:
+    static constexpr int kRows = 25;
+    static constexpr int kCols = 80;
+    using Cells = std::array<Cell, kRows * kCols>;
+
+    struct Snapshot {
+        Cells cells;
+        int row, col;
+        uint8_t attr;
+    };
+
+    VirtualScreen();
+
+    // Interprets bytes as the ANSI driver would: text at the cursor in the
+    // current attribute, ESC[...H/f/A/B/C/D/J/K/s/u/m; others dropped.
+    void feed(std::string_view bytes);
+
+    // Writes text straight into cells (status lines): no scrolling, no
+    // sequences, the cursor is not moved. Clipped at column 80.
+    void put(int row, int col, std::string_view text, uint8_t attr);
+
+    const Cell& cell(int row, int col) const;  // 1-based
+    const Cells& cells() const { return cells_; }
+
+    int cursor_row() const { return row_; }  // 1-based
+    int cursor_col() const { return col_; }
+    void set_cursor(int row, int col);
+
+    uint8_t attr() const { return attr_; }
+    void set_attr(uint8_t attr) { attr_ = attr; }
+
+    // The scrolling region (rows top..bottom, 1-based).
+    void set_region(int top, int bottom);
+    int region_top() const { return top_; }
+    int region_bottom() const { return bottom_; }
+
+    Snapshot snapshot() const;
+    void restore(const Snapshot& s);
+
+private:
+    Cells cells_;
+    int row_ = 1, col_ = 1;
+    int saved_row_ = 1, saved_col_ = 1;
+    int top_ = 1, bottom_ = kRows;
+    uint8_t attr_ = 0x07;
+    // Parser state of an escape sequence in progress.
+    int esc_state_ = 0;
+    std::array<int, 16> params_{};
+    int nparams_ = 0;
+    bool param_started_ = false;
+    bool private_ = false;
+    bool bold_ = false, blink_ = false, reverse_ = false;
+    int fg_ = 7, bg_ = 0;
+
+    void put_char(uint8_t ch);
+    void line_feed();
+    void scroll_up();
+    void run_sequence(char final);
+    void apply_sgr();
+};
+
+}  // namespace jobix
