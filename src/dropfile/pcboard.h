@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace jobix {
 
@@ -12,6 +13,6 @@ void read_users_sys();
 void write_users_sys();
 
 // Days since 1 January 1900 of a "mm-dd-yy" date; 0 for blanks.
-int32_t DAYNUMBER(const char* date);
+int32_t DAYNUMBER(std::string_view date);
 
 }  // namespace jobix
