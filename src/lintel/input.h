@@ -1,0 +1,20 @@
+// Prompted input: every key and answer of the session comes through GETINPUT,
+// which also serves the sysop's keys and runs the time supervision.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace jobix {
+
+// Reads an answer into fw.last_answer ("-1" when the time limit ran out, ESC
+// when the sysop ended a chat with Esc).
+void GETINPUT(int16_t maximum, int32_t time_limit, int16_t echo_colour, int16_t echo_background,
+              int16_t auto_return, std::string prompt, int16_t prompt_colour, int16_t prompt_background,
+              int16_t row, int16_t col, int16_t echo);
+
+// "Press ENTER to continue" style pauses.
+void ENTERPAUSE();
+void ENTEROREXIT();
+
+}  // namespace jobix

@@ -1,0 +1,18 @@
+// Showing screen and text files to both sides: page by page, or raw.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace jobix {
+
+// `name` is trimmed in place. pause_after 1: ENTERPAUSE at the end;
+// clear_first 1: clear the screen first, else move to row 1, column 1.
+void SHOWPAGED(std::string& name, int16_t pause_after, int16_t clear_first);
+// hold 0: either side may cut the display short between blocks.
+void SHOWRAW(std::string& name, int16_t pause_after, int16_t hold);
+// -1 when the file can be opened for reading, 0 otherwise.
+int16_t FILEEXISTS(std::string_view name);
+
+}  // namespace jobix
