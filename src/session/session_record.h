@@ -114,6 +114,27 @@ struct SessionRecord {
     std::string CallInfoLine32{};  // CALLINFO.BBS line 32
     std::string ModemTypeText{};  // CALLINFO.BBS line 33
     std::string CallInfoLine34{};  // CALLINFO.BBS line 34
+    std::string CallInfoLine36{};  // CALLINFO.BBS line 36; USERINFO.DAT line 14
+    int32_t SfdoorsLine8{};  // SFDOORS.DAT line 8
+    std::string SfdoorsLine9{};  // SFDOORS.DAT line 9
+    std::string SfdoorsAnsiText{};  // SFDOORS.DAT line 10
+    int32_t LogonSeconds{};  // SFDOORS.DAT line 15
+    int32_t SfdoorsLine16{};  // SFDOORS.DAT line 16
+    std::string SfdoorsLine17{};  // SFDOORS.DAT line 17
+    std::string SfdoorsLine18{};  // SFDOORS.DAT line 18
+    std::string SfdoorsLine19{};  // SFDOORS.DAT line 19
+    std::string SfdoorsLine20{};  // SFDOORS.DAT line 20
+    std::string SfdoorsLine22{};  // SFDOORS.DAT line 22
+    std::string SfdoorsLine23{};  // SFDOORS.DAT line 23
+    int32_t SfdoorsLine25{};  // SFDOORS.DAT line 25
+    std::string UserInfoLine9{};  // USERINFO.DAT line 9
+    int16_t UserInfoLine11{};  // USERINFO.DAT line 11
+    std::string UserInfoLine12{};  // USERINFO.DAT line 12
+    int16_t UserInfoLine13{};  // USERINFO.DAT line 13
+    std::string LogoffFlagText{};  // USERINFO.DAT line 16
+    int32_t UserInfoLine17{};  // USERINFO.DAT line 17
+    int32_t UserInfoLine18{};  // USERINFO.DAT line 18
+    std::string TribbsLine15{};  // TRIBBS.SYS line 15
 };
 
 // The one session record of this process.
