@@ -1,0 +1,63 @@
+"""Idle CPU of a door waiting for a key with a caller connected.
+
+Starts the binary with a listen: line, connects as a telnet client, waits for
+the prompt, then reads the door's CPU time (utime + stime from
+/proc/<pid>/stat) over a window of about ten seconds and prints it as a
+percentage of one core. Fails when that is not well under 1 %.
+
+    idle_cpu.py [BINARY] [--seconds N] [--wait TEXT] [-- ARGS...]
+"""
+
+import argparse
+import os
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tests", "e2e"))
+
+LIMIT_PERCENT = 0.5  # "well under 1 %"
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        # The command name may hold blanks: the fields that follow it start
+        # after its closing parenthesis; utime and stime are fields 14 and 15.
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("binary", nargs="?", default=None)
+    ap.add_argument("--seconds", type=float, default=10.0)
+    ap.add_argument("--wait", default="Press a key", help="text of the prompt the door idles at")
+    ap.add_argument("args", nargs="*", default=["DEMO"])
+    opts = ap.parse_args()
+    if opts.binary:
+        os.environ["JOBIX_BIN"] = os.path.abspath(opts.binary)
+
+    from harness import Door  # after JOBIX_BIN is set
+
+    with Door(opts.args, line="listen") as door:
+        caller = door.connect()
+        caller.wait_for(opts.wait)
+        pid = door.child.pid
+        start_cpu, start = cpu_seconds(pid), time.monotonic()
+        # The window: keep reading both screens (the door must never block
+        # on output) until the time is up.
+        end = start + opts.seconds
+        while time.monotonic() < end:
+            door.pump(end - time.monotonic())
+        used, elapsed = cpu_seconds(pid) - start_cpu, time.monotonic() - start
+        if door.console.closed or caller.closed:
+            print("the door ended during the measurement", file=sys.stderr)
+            return 1
+    percent = 100.0 * used / elapsed
+    print("idle CPU: %.2f %% of one core (%.3f s of CPU in %.1f s, limit %.1f %%)"
+          % (percent, used, elapsed, LIMIT_PERCENT))
+    return 0 if percent < LIMIT_PERCENT else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
