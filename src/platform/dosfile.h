@@ -13,17 +13,19 @@
 
 namespace jobix {
 
-// The path with "\" turned into "/" and every existing component matched
-// case-insensitively; components that do not exist are kept as given.
+// The path with "\" turned into "/", a drive prefix ("C:") dropped, and
+// every existing component matched case-insensitively; components that do
+// not exist are kept as given, so a new file gets the name it was given.
 std::string dos_resolve(std::string_view path);
 
 bool dos_exists(std::string_view path);     // a regular file or folder
 bool dos_is_file(std::string_view path);    // a regular file
 // Deletes a file; a missing file is no error.
-void dos_delete(std::string_view path);
+void dos_delete(std::string_view path, int16_t location = 0);
 
 // Names (without folder) of the regular files matching a DOS wildcard
-// ("*.INV", "DIR\\*.RES"), case-insensitively, in name order.
+// ("*.INV", "DIR\\*.RES"), case-insensitively, in name order. "*.*" is
+// every file; hidden (dot) files only match a pattern starting with a dot.
 std::vector<std::string> dos_search(std::string_view pattern);
 
 // The whole file; throws (53 and so on) when it cannot be read.
@@ -56,7 +58,9 @@ public:
     // Exactly `length` bytes at `offset`; throws 62 when the file ends first.
     std::string read_at(long offset, long length) const;
     void write_at(long offset, std::string_view data);
-    // An exclusive lock of the whole file, held until unlock() or close.
+    // An exclusive lock of the whole file, held until unlock() or close
+    // (a file opened for reading takes a shared lock, which still keeps
+    // writers out).
     void lock();
     void unlock();
     void close();
@@ -64,6 +68,7 @@ public:
 private:
     int fd_ = -1;
     int16_t location_ = 0;
+    bool writable_ = false;
     std::string path_;
 };
 
