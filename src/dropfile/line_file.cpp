@@ -110,7 +110,6 @@ void port_from_line() {
     } else {
         port_from_name();
     }
-    if (sess.ComPort >= 1 && sess.ComPort <= 15) sess.LocalMode = 0;
 }
 
 std::string clock_hhmm() {

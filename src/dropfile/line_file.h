@@ -56,7 +56,7 @@ void write_line_file(const LineFormat& format);
 // Port from the port line in ComPortName. A bare number ("2") names the port
 // itself, as several current packages write it; anything else takes the
 // number from the fourth character (COM2, COM2:). Outside 1 to 15 the session
-// is local; inside, remote.
+// is local.
 void port_from_line();
 
 // The first five characters of the clock (hh:mm).
