@@ -1,0 +1,65 @@
+// The real platform's console choice, port lines, environment and the wait
+// primitive. The programs it starts are in program_runner.cpp.
+#include "platform/posix_platform.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/terminal_console.h"
+
+namespace jobix {
+
+PosixPlatform::PosixPlatform(bool use_terminal) : console_(make_console(use_terminal, clock_)) {}
+
+PosixPlatform::PosixPlatform(std::unique_ptr<Console> console) : console_(std::move(console)) {}
+
+PosixPlatform::~PosixPlatform() = default;
+
+std::unique_ptr<Line> PosixPlatform::make_port_line(int port, std::string& error) {
+    if (port < 1) {
+        error = "no serial port " + std::to_string(port);
+        return nullptr;
+    }
+    std::string description = env("LINTEL_COM" + std::to_string(port));
+    if (description.empty()) description = "/dev/ttyS" + std::to_string(port - 1);
+    return make_line(description, error);
+}
+
+void PosixPlatform::wait(Line* line, double deadline) {
+    if (line && (line->buffered() || line->waiting())) return;
+    for (;;) {
+        // A pending lone Esc turns into a key at its own moment; a console
+        // holding a key already says so with a moment that has passed.
+        double until = std::fmin(deadline, console_->key_deadline());
+        int timeout = -1;
+        if (!(std::isinf(until) && until > 0)) {
+            double ms = std::ceil((until - clock_.monotonic()) * 1000.0);
+            if (!(ms > 0)) return;
+            timeout = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+        }
+        pollfd fds[2];
+        nfds_t count = 0;
+        if (line && line->poll_fd() >= 0) fds[count++] = pollfd{line->poll_fd(), POLLIN, 0};
+        if (console_->poll_fd() >= 0) fds[count++] = pollfd{console_->poll_fd(), POLLIN, 0};
+        // Nothing to watch and no moment to wake at: nothing could end the
+        // wait, so give the caller its turn rather than hang for ever.
+        if (count == 0 && timeout < 0) return;
+        int ready = ::poll(fds, count, timeout);
+        if (ready > 0) return;
+        if (ready < 0 && errno != EINTR) return;
+        // Timed out or interrupted: the loop returns once the moment is
+        // really reached (poll may wake a little early, and long waits are
+        // cut into pieces that fit an int of milliseconds).
+    }
+}
+
+std::string PosixPlatform::env(const std::string& name) const {
+    const char* value = std::getenv(name.c_str());
+    return value ? value : "";
+}
+
+}  // namespace jobix
