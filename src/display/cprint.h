@@ -57,6 +57,13 @@ void CPRINT(const std::string& text, int16_t colour, int16_t background, int16_t
 // afterwards fw.msg_newline is 1.
 void SAYLINE(int16_t colour);
 
+// Writes to the local screen (only while LocalDisplay is -1) as the DOS
+// console device does: the local cursor placed at (row, col), then the bytes. The device knows nothing of
+// the session's scrolling region, so a wrap after column 80 of row 23 moves
+// on to row 24 instead of scrolling the session's rows, and its colour
+// state is its own, untouched by the text colour of ordinary output.
+void cons_write(int16_t row, int16_t col, std::string_view bytes);
+
 // The local text colour for ordinary screen output (a foreground of 16..31
 // blinks), as the print leaves it.
 void set_local_colour(int16_t colour, int16_t background);
