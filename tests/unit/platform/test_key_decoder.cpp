@@ -3,6 +3,7 @@
 // answer expected.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,33 @@ TEST(KeyDecoder, AltLettersFollowTheKeyboardRows) {
             KeyResult r = decode_key(std::string("\x1b") + letters[i], false);
             EXPECT_EQ(r.key, ext(first + static_cast<int>(i))) << letters[i];
         }
+}
+
+// Whatever the bytes, each answer uses some of them and no more than there
+// are, and once the timeout has passed nothing is left waiting: the console's
+// read loop always moves on.
+TEST(KeyDecoder, AlwaysMovesOn) {
+    std::mt19937 rng(7);
+    const std::string alphabet = std::string("\x1b\x1b\x1b[[O~;0123456789AHPxz\r\x7f\x80\xc3\xa9\xe2\x94", 31) + '\0';
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        for (int n = 1 + static_cast<int>(rng() % 12); n > 0; --n) bytes += alphabet[rng() % alphabet.size()];
+        std::string rest = bytes;
+        while (!rest.empty()) {
+            KeyResult r = decode_key(rest, true);
+            ASSERT_NE(r.status, KeyStatus::Partial) << ::testing::PrintToString(bytes);
+            ASSERT_GE(r.used, 1u);
+            ASSERT_LE(r.used, rest.size());
+            if (r.status == KeyStatus::Key) {
+                ASSERT_FALSE(r.key.empty());
+            }
+            rest.erase(0, r.used);
+        }
+        KeyResult early = decode_key(bytes, false);
+        if (early.status != KeyStatus::Partial) {
+            ASSERT_GE(early.used, 1u);
+        }
+    }
 }
 
 }  // namespace

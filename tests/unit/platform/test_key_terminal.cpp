@@ -166,12 +166,14 @@ TEST(TerminalConsole, ExitRestoresTheTerminal) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         static FakeClock clock;
-        new TerminalConsole(clock, pty.slave, pty.slave);  // never destroyed
+        static TerminalConsole* never_destroyed = new TerminalConsole(clock, pty.slave, pty.slave);
+        (void)never_destroyed;
         exit(3);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_EQ(pty.lflag() & kCooked, kCooked);
 }
 

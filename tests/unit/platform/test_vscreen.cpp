@@ -2,6 +2,7 @@
 // a fresh session screen (scrolling region rows 1..23) and checks cells and cursor.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,26 @@ TEST(VirtualScreen, SnapshotAndRestore) {
     s.feed("x\x1b[5m");
     EXPECT_EQ(s.cell(7, 16).attr, 0x4A);
     EXPECT_EQ(s.attr(), 0xCA);
+}
+
+// Junk of any kind (huge parameters, endless sequences, stray bytes) keeps
+// the cursor on the screen, and the parser recovers afterwards.
+TEST(VirtualScreen, JunkKeepsTheCursorOnTheScreen) {
+    std::mt19937 rng(1995);
+    const std::string alphabet = std::string("\x1b\x1b[[;;99999999ABCDHfJKsum?\r\n\b\t\xc4x", 33);
+    VirtualScreen s = session_screen();
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        for (int n = 1 + static_cast<int>(rng() % 16); n > 0; --n) bytes += alphabet[rng() % alphabet.size()];
+        s.feed(bytes);
+        ASSERT_GE(s.cursor_row(), 1);
+        ASSERT_LE(s.cursor_row(), VirtualScreen::kRows);
+        ASSERT_GE(s.cursor_col(), 1);
+        ASSERT_LE(s.cursor_col(), VirtualScreen::kCols);
+    }
+    s.feed("\x1b[0m\x1b[1;1H");  // whatever was pending is over
+    s.feed("ok");
+    EXPECT_EQ(s.cell(1, 1).ch, 'o');
 }
 
 }  // namespace
