@@ -135,6 +135,8 @@ struct SessionRecord {
     int32_t UserInfoLine17{};  // USERINFO.DAT line 17
     int32_t UserInfoLine18{};  // USERINFO.DAT line 18
     std::string TribbsLine15{};  // TRIBBS.SYS line 15
+    std::string NodeChatStatus{};  // PCBOARD.SYS byte 12 (one character)
+    std::string LanguageExtension{};  // PCBOARD.SYS bytes 80 to 83
 };
 
 // The one session record of this process.
