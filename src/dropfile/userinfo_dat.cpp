@@ -11,6 +11,24 @@ namespace {
 
 using S = SessionRecord;
 
+// When the DOOR.SYS port line already made the session local there is no
+// port to run a remote session on, whatever speed this line names; the line
+// then goes back as it came.
+std::optional<std::string> kept_speed_line;
+
+void read_speed(const std::string& text) {
+    kept_speed_line.reset();
+    if (sess.LocalMode == 1 && sess.ComPort == 0) {
+        kept_speed_line = text;
+        return;
+    }
+    sess.ConnectBaud = text;
+}
+
+std::optional<std::string> write_speed() {
+    return kept_speed_line ? *kept_speed_line : sess.ConnectBaud;
+}
+
 void read_logon_stamp(const std::string& text) {
     sess.LogonStamp = text;
     sess.LogonTime = trim(text.substr(0, 5));
@@ -19,7 +37,7 @@ void read_logon_stamp(const std::string& text) {
 
 constexpr LineRow kRows[] = {
     {1, get_text<&S::UserFullName>, put_text<&S::UserFullName>},
-    {2, get_text<&S::ConnectBaud>, put_text<&S::ConnectBaud>},
+    {2, read_speed, write_speed},
     {3, get_text<&S::CallInfoLine27>, put_text<&S::CallInfoLine27>},
     {4, get_text<&S::AnsiInNgText>, put_text<&S::AnsiInNgText>},
     {5, get_yes_one<&S::ErrorCorrected>, put_yes_one<&S::ErrorCorrected>},

@@ -66,6 +66,28 @@ TEST_F(UserInfo, ReadWithItsDoorSysAndWrittenBackAlone) {
     EXPECT_EQ(get("DOOR.SYS"), crlf(kDoorSys));
 }
 
+// A DOOR.SYS that makes the session local has no port for a remote session:
+// the speed line cannot make it remote again, and goes back as it came.
+TEST_F(UserInfo, LocalPortStaysLocal) {
+    struct Case {
+        const char* port;
+        const char* baud;
+        int16_t com;
+    } cases[] = {{"COM0:", "LOCAL", 0}, {"local", "LOCAL", 0}, {"COM3:", "9600", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port);
+        sess = SessionRecord{};
+        put("DOOR.SYS", crlf(with(kDoorSys, {{1, c.port}})));
+        put("USERINFO.DAT", crlf(kUserInfo));
+        READUSERINFO();
+        EXPECT_EQ(sess.ConnectBaud, c.baud);
+        EXPECT_EQ(sess.ComPort, c.com);
+        sess.TimeRemaining = sess.TimeLeft;
+        WRITEUSERINFO();
+        EXPECT_EQ(get("USERINFO.DAT"), crlf(kUserInfo));
+    }
+}
+
 TEST_F(UserInfo, MissingFilesReportTheirOwnStep) {
     struct Case {
         bool door_sys;
