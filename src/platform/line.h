@@ -46,6 +46,9 @@ public:
     // gets as its standard input and output, and whether the line speaks
     // telnet (then the door relays and escapes instead).
     virtual int raw_fd() const = 0;
+    // Where the program's output goes when the line's input and output are
+    // two descriptors (stdio: 0 and 1); the same as raw_fd() otherwise.
+    virtual int raw_output_fd() const { return raw_fd(); }
     virtual bool speaks_telnet() const = 0;
 };
 

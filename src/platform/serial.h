@@ -18,6 +18,8 @@ class Line;
 // `baud` must be 0 (the speed is left alone); `handshake` is 3.
 int16_t COMOPEN(int16_t port, int16_t& status, int16_t zero1, int16_t zero2, int32_t baud,
                 int16_t handshake, int16_t fossil);
+// Closes the line and forgets it; the next COMOPEN makes a new one. Closing
+// never hangs up the call: the BBS owns it.
 void COMCLOSE();
 void COMPURGE();
 int16_t COMWAITING();
@@ -34,6 +36,8 @@ Line* com_line();
 
 // The carrier-loss event: the upper layer installs the handler; it runs
 // right after the COMWAITING or COMSEND that noticed the loss, when armed.
+// Delivering it disarms it, so the handler's own sends on the way out do
+// not raise it again; arming it again lets the next operation deliver it.
 void set_carrier_loss_handler(std::function<void()> handler);
 void arm_carrier_event(bool armed);
 bool carrier_event_armed();
