@@ -13,7 +13,8 @@ an ANSI-BBS terminal shows them.
         door.assert_exit(0)
 
 Every wait is "until the text appears (or a predicate holds), or a timeout":
-nothing sleeps to make time pass. JOBIX_TIMEOUT sets the default timeout
+nothing sleeps to make time pass. The console's alternate screen is not
+modelled: after the door ends, its last screen stays readable. JOBIX_TIMEOUT sets the default timeout
 (10 s, generous for the sanitized build); JOBIX_KEEP=1 keeps scratch folders.
 """
 
@@ -37,7 +38,7 @@ TIMEOUT = float(os.environ.get("JOBIX_TIMEOUT", "10"))
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.environ.get("JOBIX_SOURCE") or os.path.dirname(os.path.dirname(HERE))
-BIN = os.environ.get("JOBIX_BIN") or os.path.join(SOURCE, "build", "jobix")
+BIN = os.path.abspath(os.environ.get("JOBIX_BIN") or os.path.join(SOURCE, "build", "jobix"))
 
 # --- CP437 ------------------------------------------------------------------
 
@@ -354,12 +355,13 @@ class Caller(Side):
 
     def hang_up(self):
         """Drops the connection (closes the socket or the pty's master)."""
-        if not self.closed:
-            self.closed = True
+        self.closed = True
+        if self.fd >= 0:
             if self.sock is not None:
                 self.sock.close()
             else:
                 os.close(self.fd)
+            self.fd = -1
 
     def _decode(self, data):
         return cp437_text(self._strip_telnet(data) if self.telnet else data)
