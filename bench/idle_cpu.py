@@ -27,6 +27,16 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def run_seconds(pid):
+    """The scheduler's own count of time on a CPU (nanoseconds), finer than
+    the clock ticks of /proc/<pid>/stat; None where the kernel lacks it."""
+    try:
+        with open("/proc/%d/schedstat" % pid) as f:
+            return int(f.read().split()[0]) / 1e9
+    except (OSError, ValueError, IndexError):
+        return None
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("binary", nargs="?", default=None)
@@ -43,19 +53,23 @@ def main():
         caller = door.connect()
         caller.wait_for(opts.wait)
         pid = door.child.pid
-        start_cpu, start = cpu_seconds(pid), time.monotonic()
+        start_cpu, start_run, start = cpu_seconds(pid), run_seconds(pid), time.monotonic()
         # The window: keep reading both screens (the door must never block
         # on output) until the time is up.
         end = start + opts.seconds
         while time.monotonic() < end:
             door.pump(end - time.monotonic())
         used, elapsed = cpu_seconds(pid) - start_cpu, time.monotonic() - start
+        end_run = run_seconds(pid)
         if door.console.closed or caller.closed:
             print("the door ended during the measurement", file=sys.stderr)
             return 1
     percent = 100.0 * used / elapsed
     print("idle CPU: %.2f %% of one core (%.3f s of CPU in %.1f s, limit %.1f %%)"
           % (percent, used, elapsed, LIMIT_PERCENT))
+    if start_run is not None and end_run is not None:
+        print("scheduler's count: %.4f %% (%.1f ms on a CPU)"
+              % (100.0 * (end_run - start_run) / elapsed, 1000.0 * (end_run - start_run)))
     return 0 if percent < LIMIT_PERCENT else 1
 
 
