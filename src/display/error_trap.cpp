@@ -1,0 +1,74 @@
+// The error trap, the run time's message table and the trap's log line.
+#include "display/error_trap.h"
+
+#include "display/bigtext.h"
+#include "platform/dosfile.h"
+#include "platform/platform.h"
+#include "session/program_end.h"
+
+namespace jobix {
+
+RunTimeErrorState run_error;
+
+namespace {
+
+struct ErrorText {
+    int16_t number;
+    const char* message;
+};
+
+constexpr ErrorText kMessages[] = {
+    {1, "NEXT without FOR"},         {2, "Syntax Error"},
+    {3, "RETURN without GOSUB"},     {4, "Out of DATA"},
+    {5, "Illegal Function Call"},    {6, "Overflow"},
+    {7, "Out of Memory"},            {9, "Subscript out of range"},
+    {10, "Duplicate Definition"},    {11, "Division by Zero"},
+    {13, "Type Mismatch"},           {14, "Out of String Space"},
+    {24, "Device Timeout"},          {26, "FOR without NEXT"},
+    {29, "WHILE without WEND"},      {30, "WEND without WHILE"},
+    {50, "FIELD overflow"},          {52, "Bad File Number"},
+    {53, "File not found"},          {54, "Bad File Mode"},
+    {55, "File already OPEN"},       {57, "Device I/O Error"},
+    {58, "File Already Exists"},     {61, "Disk Full"},
+    {62, "Input Past End"},          {63, "Bad record number"},
+    {64, "Bad file name"},           {68, "Device unavailable"},
+    {70, "Permission denied"},       {75, "Path/File access error"},
+    {76, "Path not found"},
+};
+
+constexpr double kTrapPause = 2.0;
+constexpr int kMessageRow = 20;
+constexpr int kMessageCol = 20;
+
+}  // namespace
+
+const char* error_message(int16_t number) {
+    for (const ErrorText& e : kMessages)
+        if (e.number == number) return e.message;
+    return "Undefined error";
+}
+
+std::string printed_number(int32_t n) {
+    return (n < 0 ? "-" + std::to_string(-static_cast<int64_t>(n)) : " " + std::to_string(n)) + " ";
+}
+
+std::string errtrap_log_line(int16_t number, int16_t location, const DateTime& at) {
+    return "Lintel: ERROR # " + printed_number(number) + " in Line" + printed_number(location) + " ON " +
+           date_text(at) + " AT " + time_text(at) + "\r\n";
+}
+
+void ERRTRAP(int16_t number, int16_t location) {
+    const char* message = error_message(number);
+    Console& console = platform().console();
+    local_clear();
+    console.beep();
+    draw_error_banner();
+    local_print(kMessageRow, kMessageCol, message, 28, 0);
+    local_print(0, 0, "  Aborting.......\r\n", 15, 0);
+    pause_or_local_key(kTrapPause);
+    // Stamped as the line is written, after the pause.
+    dos_append(kErrorLog, errtrap_log_line(number, location, platform().clock().now()), 0);
+    throw ProgramEnd{1};
+}
+
+}  // namespace jobix

@@ -1,0 +1,46 @@
+// The error trap: every run-time failure that reaches main() ends here, with
+// "ERROR!" and the run time's message on the local screen and one line in
+// the error log LINTEL.ERR. The caller is told nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/clock.h"
+
+namespace jobix {
+
+// The error log every node appends to, in the door's folder.
+inline constexpr const char* kErrorLog = "LINTEL.ERR";
+
+// The run time's message for an error number; "Undefined error" for any
+// number it does not know.
+const char* error_message(int16_t number);
+
+// A number as the print routine writes it: the sign place (a blank, or
+// "-"), the digits, one trailing blank.
+std::string printed_number(int32_t n);
+
+// The trap's log line, CR LF ended:
+// "Lintel: ERROR # " n " in Line" location " ON " mm-dd-yyyy " AT " hh:mm:ss.
+std::string errtrap_log_line(int16_t number, int16_t location, const DateTime& at);
+
+// Shows the failure, pauses 2 seconds (a local key ends that early),
+// appends the log line and ends the program (ProgramEnd, exit code 1)
+// without writing the drop file back. A failure to write the log is not
+// trapped again: its RuntimeError goes on to main().
+[[noreturn]] void ERRTRAP(int16_t number, int16_t location);
+
+// The run time's error number and line, as it still holds them after an
+// error was handled and the program went on (a routine that catches a
+// RuntimeError, copes and continues records it here). DOOREXIT logs a line
+// for it when the number is not 0. Nothing sets it on the way to ERRTRAP:
+// the trap logs its own line and the session ends without DOOREXIT.
+struct RunTimeErrorState {
+    int16_t number = 0;
+    int16_t line = 0;
+};
+extern RunTimeErrorState run_error;
+inline void note_handled_error(int16_t number, int16_t line) { run_error = {number, line}; }
+
+}  // namespace jobix
