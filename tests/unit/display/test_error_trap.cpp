@@ -1,0 +1,124 @@
+// The error trap on the fake platform: the message table, the log line with
+// its blanks, and what the trap shows, waits for and appends.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "display/error_trap.h"
+#include "platform/fake_platform.h"
+#include "platform/serial.h"
+#include "session/program_end.h"
+#include "session/session_record.h"
+
+namespace jobix {
+namespace {
+
+TEST(ErrorMessages, ListedAndUnlistedNumbers) {
+    struct Case {
+        int16_t number;
+        const char* message;
+    } cases[] = {
+        {1, "NEXT without FOR"},  {7, "Out of Memory"},          {53, "File not found"},
+        {62, "Input Past End"},   {75, "Path/File access error"}, {76, "Path not found"},
+        {8, "Undefined error"},   {12, "Undefined error"},        {0, "Undefined error"},
+        {77, "Undefined error"},  {-53, "Undefined error"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(error_message(c.number), c.message) << c.number;
+}
+
+TEST(ErrorLogLine, NumbersWithABlankBeforeAndAfter) {
+    struct Case {
+        int16_t number, location;
+        const char* line;
+    } cases[] = {
+        {53, 20, "Lintel: ERROR #  53  in Line 20  ON 03-15-1995 AT 14:05:09\r\n"},
+        {53, 0, "Lintel: ERROR #  53  in Line 0  ON 03-15-1995 AT 14:05:09\r\n"},
+        {-1, 120, "Lintel: ERROR # -1  in Line 120  ON 03-15-1995 AT 14:05:09\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errtrap_log_line(c.number, c.location, {1995, 3, 15, 14, 5, 9}), c.line);
+}
+
+class ErrorTrap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install_platform(&fake);
+        fake.fake_clock.set({1995, 3, 15, 14, 5, 7});
+        sess = SessionRecord{};
+        char tmpl[] = "/tmp/errtrap-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        old_dir = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+    }
+    void TearDown() override {
+        COMCLOSE();
+        std::filesystem::current_path(old_dir);
+        std::filesystem::remove_all(dir);
+        install_platform(nullptr);
+    }
+    int trap(int16_t number, int16_t location) {
+        try {
+            ERRTRAP(number, location);
+        } catch (const ProgramEnd& end) {
+            return end.exit_code;
+        }
+        return -1;
+    }
+    std::string log() const {
+        std::ifstream in(std::filesystem::path(dir) / "LINTEL.ERR", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string row(int r, int from, int to) {
+        std::string s;
+        for (int c = from; c <= to; ++c) s.push_back(static_cast<char>(screen().cell(r, c).ch));
+        return s;
+    }
+    VirtualScreen& screen() { return fake.fake_console.screen(); }
+
+    FakePlatform fake;
+    std::string dir;
+    std::filesystem::path old_dir;
+};
+
+TEST_F(ErrorTrap, ShowsPausesLogsAndEnds) {
+    sess.LocalMode = 0;
+    sess.LocalDisplay = 0;  // the sysop sees the trap whatever the display switch says
+    ASSERT_EQ(COMOPEN(1, sess.IrqNumber, 0, 0, 0, 3, 0), 0);
+    const double start = fake.fake_clock.monotonic();
+    EXPECT_EQ(trap(53, 30), 1);
+
+    EXPECT_EQ(fake.fake_console.beeps, 1);
+    EXPECT_EQ(screen().cell(8, 20).ch, '#');  // top-left dot of the banner's E
+    EXPECT_EQ(screen().cell(8, 20).attr, 207);
+    EXPECT_EQ(row(20, 20, 50), "File not found  Aborting.......");
+    EXPECT_EQ(screen().cell(20, 20).attr, 0x8C);  // blinking light red on black
+    EXPECT_EQ(screen().cell(20, 36).attr, 0x0F);  // white on black
+    EXPECT_EQ(screen().cursor_row(), 21);
+    EXPECT_EQ(fake.line->output(), "");  // the caller is told nothing
+    EXPECT_DOUBLE_EQ(fake.fake_clock.monotonic() - start, 2.0);
+    EXPECT_EQ(log(), "Lintel: ERROR #  53  in Line 30  ON 03-15-1995 AT 14:05:09\r\n");
+}
+
+TEST_F(ErrorTrap, LocalKeyEndsThePauseAndLinesAccumulate) {
+    std::ofstream(std::filesystem::path(dir) / "lintel.err", std::ios::binary) << "old\r\n";
+    fake.fake_console.push_key("x");
+    const double start = fake.fake_clock.monotonic();
+    EXPECT_EQ(trap(8, 0), 1);
+    EXPECT_EQ(fake.fake_clock.monotonic(), start);
+    EXPECT_FALSE(fake.fake_console.has_keys());
+    EXPECT_EQ(row(20, 20, 34), "Undefined error");
+    EXPECT_EQ(trap(61, 120), 1);
+    std::ifstream in(std::filesystem::path(dir) / "lintel.err", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "old\r\n"
+              "Lintel: ERROR #  8  in Line 0  ON 03-15-1995 AT 14:05:07\r\n"
+              "Lintel: ERROR #  61  in Line 120  ON 03-15-1995 AT 14:05:09\r\n");
+}
+
+}  // namespace
+}  // namespace jobix
