@@ -1,18 +1,21 @@
-// jobix: the job-interview door. Installs the real platform and runs the
-// door; every way out unwinds to here, and the terminal is put back as the
-// platform goes. Until the service's start-up is in place it runs the demo:
-//   jobix LOCAL          the test screen on the console only
-//   jobix DEMO [PORT]    the same, mirrored to the caller on port PORT (1)
+// jobix: the job-interview door. Installs the real platform, runs the door,
+// and turns every way out into an exit code: ProgramEnd carries its own,
+// a run-time failure goes through the error trap. The terminal is put back
+// as the platform goes, whatever the way out.
+// `jobix DEMO [PORT]` still shows the console and line test screen.
 #include <strings.h>
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "app/demo_screen.h"
+#include "app/startup.h"
+#include "display/error_trap.h"
 #include "platform/posix_platform.h"
 #include "platform/runtime_error.h"
 #include "platform/serial.h"
@@ -22,96 +25,104 @@ namespace {
 
 using namespace jobix;
 
-struct DemoArgs {
-    bool ok = false;
-    int port = 0;  // 0: the console only
-};
+constexpr int kHighestPort = 15;
 
-DemoArgs parse_args(const std::vector<std::string>& args) {
-    if (args.size() == 1 && strcasecmp(args[0].c_str(), "LOCAL") == 0) return {true, 0};
-    if (args.empty() || strcasecmp(args[0].c_str(), "DEMO") != 0 || args.size() > 2) return {};
-    if (args.size() == 1) return {true, 1};
+// "DEMO" and an optional port number: the test screen, mirrored to the
+// caller on that port (1 when none is given).
+int demo_port(const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2 || strcasecmp(args[0].c_str(), "DEMO") != 0) return 0;
+    if (args.size() == 1) return 1;
     const std::string& p = args[1];
-    if (p.empty() || p.size() > 3) return {};
+    if (p.empty() || p.size() > 3) return 0;
     for (char c : p)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return {};
-    const int port = std::atoi(p.c_str());
-    return port > 0 ? DemoArgs{true, port} : DemoArgs{};
+        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+    return std::atoi(p.c_str());
 }
 
 // The local side first, then the caller, as every screen of the door does.
-void both(const std::string& bytes, bool remote) {
+void both(const std::string& bytes) {
     platform().console().write(bytes);
-    if (remote) COMSEND(bytes);
+    COMSEND(bytes);
 }
 
 // Shows the test screen and waits, without spinning, for one key from
-// either side. Returns the exit code; `failure` says why it could not run.
+// either side or the caller's hang-up.
 int run_demo(int port, std::string& failure) {
     Console& console = platform().console();
-    const bool remote = port > 0;
-    if (remote) {
-        console.write("\x1b[2J" + demo_waiting(port));
-        int16_t irq = 0;
-        if (COMOPEN(static_cast<int16_t>(port), irq, 0, 0, 0, 3, 0) != 0) {
-            failure = "cannot open port " + std::to_string(port) + ": " + com_error();
-            return 1;
-        }
-    } else if (!console.has_terminal()) {
-        // Nobody to press a key: show nothing and end.
-        return 0;
+    console.write("\x1b[2J" + demo_waiting(port));
+    int16_t irq = 0;
+    if (COMOPEN(static_cast<int16_t>(port), irq, 0, 0, 0, 3, 0) != 0) {
+        failure = "cannot open port " + std::to_string(port) + ": " + com_error();
+        return 1;
     }
-    both(demo_screen(remote), remote);
-
+    both(demo_screen(true));
     for (;;) {
-        if (remote && COMNOCARRIER()) {
+        if (COMNOCARRIER()) {
             console.write(demo_hangup());
             return 0;
         }
-        const std::string key = console.read_key();
-        if (!key.empty()) {
-            both(demo_report(false, key), remote);
+        if (const std::string key = console.read_key(); !key.empty()) {
+            both(demo_report(false, key));
             return 0;
         }
-        if (remote && COMWAITING()) {
-            const int ch = COMREAD();
-            if (ch != 0) {  // a NUL from the line is no key
-                both(demo_report(true, std::string(1, static_cast<char>(ch))), remote);
+        if (COMWAITING()) {
+            if (const int ch = COMREAD(); ch != 0) {  // a NUL from the line is no key
+                both(demo_report(true, std::string(1, static_cast<char>(ch))));
                 return 0;
             }
             continue;
         }
-        // Until a key, a byte from the caller, a hang-up or a pending lone
-        // Esc falling due (the console's own deadline).
-        platform().wait(remote ? com_line() : nullptr, std::numeric_limits<double>::infinity());
+        platform().wait(com_line(), std::numeric_limits<double>::infinity());
     }
+}
+
+// A caller on the door's own standard I/O leaves no terminal for the
+// sysop. Which port the drop file names is not known yet, so any port
+// described as standard I/O counts.
+bool caller_on_stdio(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (strcasecmp(a.c_str(), "LOCAL") == 0) return false;
+    for (int port = 1; port <= kHighestPort; ++port) {
+        const char* line = std::getenv(("LINTEL_COM" + std::to_string(port)).c_str());
+        if (line && strncasecmp(line, "stdio", 5) == 0) return true;
+    }
+    return false;
+}
+
+// The door under the error trap: the exit code it ends with.
+int run_trapped(const std::vector<std::string>& args, std::string& failure) {
+    try {
+        try {
+            run_door(args);
+        } catch (const RuntimeError& e) {
+            ERRTRAP(e.number, e.location);
+        } catch (const std::bad_alloc&) {
+            ERRTRAP(7, 0);  // "Out of Memory"
+        }
+    } catch (const ProgramEnd& end) {
+        return end.exit_code;
+    } catch (const RuntimeError& e) {
+        // The trap itself failed (the log could not be written): not trapped again.
+        failure = e.what();
+    }
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const DemoArgs demo = parse_args(std::vector<std::string>(argv + 1, argv + argc));
-    if (!demo.ok) {
-        std::fprintf(stderr,
-                     "usage: jobix LOCAL          the test screen on this terminal\n"
-                     "       jobix DEMO [PORT]    the same, mirrored to the caller on port PORT\n"
-                     "                            (LINTEL_COM<PORT>, e.g. listen:127.0.0.1:2323)\n");
-        return 2;
-    }
-    int code = 0;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const int demo = demo_port(args);
+    int code = 1;
     std::string failure;
     {
-        // A caller on our own standard I/O leaves no terminal for the sysop.
-        const char* line = demo.port > 0 ? std::getenv(("LINTEL_COM" + std::to_string(demo.port)).c_str())
-                                         : nullptr;
-        const bool line_is_stdio = line && std::string(line).rfind("stdio", 0) == 0;
-        PosixPlatform real(!line_is_stdio);
+        PosixPlatform real(!caller_on_stdio(args));
         install_platform(&real);
         try {
-            code = run_demo(demo.port, failure);
+            code = demo > 0 ? run_demo(demo, failure) : run_trapped(args, failure);
         } catch (const ProgramEnd& end) {
             code = end.exit_code;
-        } catch (const RuntimeError& e) {
+        } catch (const std::exception& e) {
             failure = e.what();
             code = 1;
         }

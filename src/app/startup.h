@@ -1,0 +1,22 @@
+// The interview door's start-up: its identity, the company entry mode, the
+// framework's start-up and the graphics probe, as far as the service exists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace jobix {
+
+inline constexpr const char* kDoorName = "Marlwick's Online Interviewer ";
+inline constexpr const char* kDoorVersion = "1.0";
+
+// The sysop's company entry mode: the tail, leading blanks skipped, is
+// exactly "ADD" (the tail is upper case already).
+bool is_company_entry(const std::string& tail);
+
+// Runs the door for the program's arguments. Never returns: every end
+// throws ProgramEnd, and run-time failures leave as RuntimeError for the
+// error trap in main().
+[[noreturn]] void run_door(const std::vector<std::string>& args);
+
+}  // namespace jobix
