@@ -1,0 +1,152 @@
+// A remote ANSI caller who answers the door's prompts from a script: at each
+// prompt the caller's screen is kept as a snapshot, then the next answer is
+// typed. The door's current directory is a scratch folder for the test.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "platform/fake_platform.h"
+#include "platform/serial.h"
+#include "platform/vscreen.h"
+#include "session/framework.h"
+#include "session/session_record.h"
+
+namespace jobix {
+
+// Script entry: no key; the caller lets the 180 seconds of a prompt pass.
+inline const std::string kTimeOut = "<time-out>";
+
+// Thrown from a prompt that the script has no answer left for.
+struct ScriptEnded {};
+
+// The caller's screen at one prompt.
+struct Shot {
+    VirtualScreen::Cells cells;
+
+    const Cell& cell(int row, int col) const { return cells[(row - 1) * VirtualScreen::kCols + col - 1]; }
+    // The row without trailing blanks.
+    std::string row(int r) const {
+        std::string s;
+        for (int c = 1; c <= VirtualScreen::kCols; ++c) s.push_back(static_cast<char>(cell(r, c).ch));
+        return s.erase(s.find_last_not_of(' ') + 1);
+    }
+    // The title in the middle row of the bar, without the bar's blocks.
+    std::string heading() const {
+        std::string s = row(2);
+        s.erase(0, s.find_first_not_of('\xdb'));
+        return s.erase(s.find_last_not_of('\xdb') + 1);
+    }
+    int heading_col() const { return static_cast<int>(row(2).find_first_not_of('\xdb')) + 1; }
+    // Rows from..to, one line each, trailing blank rows left out.
+    std::string rows(int from, int to) const {
+        std::string s;
+        for (int r = from; r <= to; ++r) s += row(r) + "\n";
+        while (!s.empty() && s.back() == '\n') s.pop_back();
+        return s;
+    }
+    // Foreground of the first visible character of a row (-1 for a blank row).
+    int colour(int r) const {
+        for (int c = 1; c <= VirtualScreen::kCols; ++c)
+            if (cell(r, c).ch != ' ') return cell(r, c).attr & 15;
+        return -1;
+    }
+    int background(int r) const {
+        for (int c = 1; c <= VirtualScreen::kCols; ++c)
+            if (cell(r, c).ch != ' ') return (cell(r, c).attr >> 4) & 7;
+        return -1;
+    }
+};
+
+class CallerScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install_platform(&fake);
+        sess = SessionRecord{};
+        fw = Framework{};
+        app = AppState{};
+        fw.CRLF = "\r\n";
+        fw.ESC = "\x1b";
+        fw.SPACE = " ";
+        fw.BACKSPACE = "\b";
+        sess.AnsiEnabled = -1;
+        sess.ColorEnabled = -1;
+        sess.LocalDisplay = -1;
+        sess.LocalMode = 0;
+        sess.ComPort = 1;
+        // Noon on the fake clock; an hour to go.
+        sess.DoorStartMinutes = 720;
+        sess.LogonMinutes = 720;
+        sess.TimeLeft = 60;
+        sess.TimeRemaining = 60;
+        fake.fake_console.screen().set_region(1, 23);
+        ASSERT_EQ(COMOPEN(1, sess.IrqNumber, 0, 0, 0, 3, 0), 0);
+        fake.on_idle = [this] { prompt(); };
+
+        char tmpl[] = "/tmp/jobix-app-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        old_dir_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        fake.on_idle = nullptr;
+        COMCLOSE();
+        std::filesystem::current_path(old_dir_);
+        std::filesystem::remove_all(dir_);
+        install_platform(nullptr);
+    }
+
+public:
+    void put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(std::filesystem::path(dir_) / name, std::ios::binary) << bytes;
+    }
+    std::string get(const std::string& name) const {
+        std::ifstream in(std::filesystem::path(dir_) / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::string crlf(const std::vector<std::string>& lines) {
+        std::string out;
+        for (const std::string& l : lines) out += l + "\r\n";
+        return out;
+    }
+
+    // The answers for the coming prompts, one each.
+    void answers(std::vector<std::string> keys) { keys_.assign(keys.begin(), keys.end()); }
+    bool script_done() const { return keys_.empty(); }
+    // The caller's screen as it stands now (after the last prompt too).
+    Shot now() {
+        caller_view_.feed(fake.line->take_output());
+        return {caller_view_.cells()};
+    }
+
+    FakePlatform fake;
+    std::vector<Shot> shots;  // the caller's screen at each prompt, in order
+
+private:
+    void prompt() {
+        shots.push_back(now());
+        if (keys_.empty()) throw ScriptEnded{};
+        const std::string key = keys_.front();
+        keys_.pop_front();
+        if (key == kTimeOut)
+            fake.fake_clock.advance(181);
+        else
+            fake.line->type(key);
+    }
+
+    std::deque<std::string> keys_;
+    VirtualScreen caller_view_;
+    std::string dir_;
+    std::filesystem::path old_dir_;
+};
+
+}  // namespace jobix
