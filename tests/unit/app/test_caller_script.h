@@ -39,6 +39,14 @@ struct Shot {
         for (int c = 1; c <= VirtualScreen::kCols; ++c) s.push_back(static_cast<char>(cell(r, c).ch));
         return s.erase(s.find_last_not_of(' ') + 1);
     }
+    // Rows from..to run together at full width, so that a text the terminal
+    // wrapped reads whole.
+    std::string flat(int from, int to) const {
+        std::string s;
+        for (int r = from; r <= to; ++r)
+            for (int c = 1; c <= VirtualScreen::kCols; ++c) s.push_back(static_cast<char>(cell(r, c).ch));
+        return s;
+    }
     // The title in the middle row of the bar, without the bar's blocks.
     std::string heading() const {
         std::string s = row(2);
@@ -59,11 +67,6 @@ struct Shot {
             if (cell(r, c).ch != ' ') return cell(r, c).attr & 15;
         return -1;
     }
-    int background(int r) const {
-        for (int c = 1; c <= VirtualScreen::kCols; ++c)
-            if (cell(r, c).ch != ' ') return (cell(r, c).attr >> 4) & 7;
-        return -1;
-    }
 };
 
 class CallerScript : public ::testing::Test {
@@ -82,11 +85,11 @@ protected:
         sess.LocalDisplay = -1;
         sess.LocalMode = 0;
         sess.ComPort = 1;
-        // Noon on the fake clock; an hour to go.
+        // Noon on the fake clock; time enough for many prompts let run out.
         sess.DoorStartMinutes = 720;
         sess.LogonMinutes = 720;
-        sess.TimeLeft = 60;
-        sess.TimeRemaining = 60;
+        sess.TimeLeft = 600;
+        sess.TimeRemaining = 600;
         fake.fake_console.screen().set_region(1, 23);
         ASSERT_EQ(COMOPEN(1, sess.IrqNumber, 0, 0, 0, 3, 0), 0);
         fake.on_idle = [this] { prompt(); };
