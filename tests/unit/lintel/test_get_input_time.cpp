@@ -1,0 +1,81 @@
+// GETINPUT against the clock: the time limit counted from the start of the
+// call, the status line once per half-minute, waits that sleep until
+// something falls due, and both across midnight.
+#include <string>
+
+#include "input_fixture.h"
+#include "lintel/input.h"
+
+namespace jobix {
+namespace {
+
+using GetInputTime = InputTest;
+
+// The sysop's bottom rows carry a mark that only a redraw removes.
+constexpr char kMark = '#';
+
+TEST_F(GetInputTime, LimitCountsFromTheStartOfTheCall) {
+    for (int32_t limit : {180, -180}) {
+        SCOPED_TRACE(limit);
+        local_session();
+        set_clock(12, 0, 5);
+        const int32_t start = clock_seconds();
+        // One key a minute: the caller is busy, but the call still ends.
+        for (int i = 0; i < 3; ++i)
+            then([this] {
+                fake.fake_clock.advance(60);
+                fake.fake_console.push_key("x");
+            });
+        ask(10, 1, limit);
+        EXPECT_EQ(fw.last_answer, "-1");
+        EXPECT_EQ(clock_seconds() - start, 181);
+    }
+}
+
+TEST_F(GetInputTime, StatusLineOncePerHalfMinuteWithoutSpinning) {
+    local_session();
+    set_clock(12, 0, 5);
+    int redraws = 0;
+    bool typed_in_half_minute = false;
+    screen().put(25, 1, std::string(1, kMark), 0x70);
+    fake.on_idle = [&] {
+        ++waits;
+        if (screen().cell(25, 1).ch != kMark) ++redraws;
+        screen().put(25, 1, std::string(1, kMark), 0x70);
+        // Keys within the redraw's own second do not redraw it again.
+        if (clock_seconds() % 30 == 0 && !typed_in_half_minute) {
+            typed_in_half_minute = true;
+            sysop_types("abc");
+        }
+    };
+    ask(10, 0, 100);  // 12:00:05 to 12:01:46
+    EXPECT_EQ(fw.last_answer, "-1");
+    EXPECT_EQ(redraws, 3);  // 12:00:30, 12:01:00, 12:01:30
+    EXPECT_LT(waits, 20);   // a few wakes, not a busy loop
+}
+
+TEST_F(GetInputTime, LimitAcrossMidnight) {
+    local_session();
+    set_clock(23, 59, 30);
+    ask(10, 1, 60);
+    EXPECT_EQ(fw.last_answer, "-1");
+    EXPECT_EQ(clock_seconds(), 31);  // 00:00:31
+}
+
+// A caller's cursor key is no keystroke: the idle count goes on from the
+// start of the prompt and the session ends 301 seconds after it.
+TEST_F(GetInputTime, EscapeSequenceIsNoActivity) {
+    const double start = fake.fake_clock.monotonic();
+    then([this] {
+        fake.fake_clock.advance(200);
+        line.type("\x1b[A");
+    });
+    EXPECT_TRUE(ends([this] { ask(10, 1); }));
+    const double elapsed = fake.fake_clock.monotonic() - start;
+    EXPECT_GT(elapsed, 301);
+    EXPECT_LT(elapsed, 310);  // the timeout's own pause of 3 included
+    EXPECT_NE(line.output().find("Keyboard timeout after 5.0 minutes . . ."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace jobix
