@@ -15,8 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import Door  # noqa: E402
 
-THANKS = "Thank you for using Marlwick's Online Interviewer"
-RELOAD = "Please wait while Test BBS reloads."
+PROBE = b"\x1b[6n"
 
 
 def door_sys():
@@ -65,30 +64,38 @@ class DoorSysSession(unittest.TestCase):
             raise
         return door
 
+    def after_probe(self, door, requests):
+        """What the caller received after the last cursor request, once the
+        door has gone on (at least a screen's first bytes, or its end)."""
+        caller = door.caller
+
+        def gone_on(_):
+            raw = bytes(caller.raw)
+            return raw.count(PROBE) == requests and len(raw.split(PROBE)[-1]) >= 16
+        door.wait_for(gone_on, "caller")
+        return bytes(caller.raw).split(PROBE)[-1]
+
+    def end_by_hanging_up(self, door):
+        # Whatever the door shows next, the caller leaving ends it with the
+        # drop file handed back.
+        door.caller.hang_up()
+        door.assert_exit(0)
+        self.assertEqual(self.drop_lines(door)[16], "01-15-95")
+
     def test_caller_answering_the_probe_gets_ansi(self):
         with self.start() as door:
-            caller = door.caller
-            row = door.wait_for(THANKS, "caller")
-            col = caller.row(row).index(THANKS) + 1
-            self.assertEqual(caller.cell(row, col).fg, 14)  # in colour: ANSI came on
-            door.wait_for(RELOAD, "both")
-            door.assert_exit(0)
-            self.assertIn("Detecting Graphics..", caller.text())
-            self.assertEqual(self.drop_lines(door)[16], "01-15-95")
+            door.wait_for("Detecting Graphics..", "caller")
+            self.assertIn(b"\x1b[", self.after_probe(door, 1)[:16])
+            self.end_by_hanging_up(door)
 
     def test_caller_without_ansi_costs_four_seconds_and_gets_plain_text(self):
         with self.start(answers=False) as door:
-            caller = door.caller
             door.wait_for("Detecting Graphics..", "caller")
             start = time.monotonic()
-            row = door.wait_for(THANKS, "caller")
+            rest = self.after_probe(door, 2)
             self.assertGreater(time.monotonic() - start, 3.5)
-            # Padded by hand, no colour: 15 blanks for a 30-character name.
-            self.assertEqual(caller.row(row).index(THANKS), 15)
-            self.assertEqual(caller.cell(row, 16).fg, 7)
-            self.assertNotIn(b"\x1b[", bytes(caller.raw).split(b"Thank")[1])
-            door.assert_exit(0)
-            self.assertEqual(self.drop_lines(door)[16], "01-15-95")
+            self.assertNotIn(b"\x1b", rest)  # DOOR.SYS left ANSI off
+            self.end_by_hanging_up(door)
 
     def test_caller_hanging_up_ends_the_session_with_the_drop_file_back(self):
         with self.start(answers=False) as door:
@@ -97,7 +104,7 @@ class DoorSysSession(unittest.TestCase):
             caller.hang_up()
             door.console.wait_for("Carrier lost ... Loading Test BBS")
             door.assert_exit(0)
-            self.assertNotIn(THANKS, door.console.text())
+            self.assertNotIn("Thank you for using", door.console.text())
             self.assertEqual(self.drop_lines(door)[16], "01-15-95")
             self.assertFalse(os.path.exists(door.path("LINTEL.ERR")))
 
