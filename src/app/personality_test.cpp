@@ -74,6 +74,7 @@ bool ask_questions(PointsList& points) {
     auto read_line = [&]() { return next < lines.size() ? lines[next++] : std::string(); };
     app.list_index = 1;
     for (int question = 1;; ++question) {
+        // The number comes with the blank a positive number is printed with.
         screen_heading("Question  " + std::to_string(question) + " of " + std::to_string(kTestQuestions));
         NEWLINES(2);
         if (next >= lines.size()) return true;
