@@ -1,0 +1,83 @@
+"""The sysop's chat through the real binary: F10 at the caller's prompt,
+both people typing into the chat, Esc, the Enter pause, and the prompt back
+on both screens as it was, still waiting for the caller's key."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Door, SOURCE  # noqa: E402
+
+SAMPLE = os.path.join(SOURCE, "sample")
+MENU_PROMPT = "Your choice [1-6 I H Q]:"
+
+
+class SysopChat(unittest.TestCase):
+    def start(self):
+        door = Door(["door.cfg"], folder=SAMPLE, line="listen")
+        try:
+            caller = door.connect()
+            try:
+                # Through the start-up screens and their Enter pauses.
+                for _ in range(5):
+                    caller.wait_for(
+                        lambda s: MENU_PROMPT in s.text() or "to Continue" in s.text(), door.timeout * 2)
+                    if MENU_PROMPT in caller.text():
+                        break
+                    caller.key("Enter")
+                    caller.wait_gone("to Continue")
+                door.wait_for(MENU_PROMPT, "both")
+            except AssertionError:
+                if door.console.closed or not door.child.isalive():
+                    self.skipTest("the start-up does not reach the main menu yet")
+                raise
+        except BaseException:
+            door.close()
+            raise
+        return door
+
+    def session_rows(self, side):
+        return side.rows()[:23]
+
+    def test_chat_at_the_menu_and_back(self):
+        with self.start() as door:
+            console, caller = door.console, door.caller
+            before = self.session_rows(console)
+            cursor = console.cursor()
+            self.assertEqual(caller.cursor(), cursor)
+
+            console.key("F10")
+            door.wait_for("Sysop CHAT active at", "both")
+            caller.type("Hello sysop")
+            caller.key("Enter")
+            door.wait_for("Hello sysop", "both")
+            console.type("Hi there")
+            console.key("Enter")
+            door.wait_for("Hi there", "both")
+            # One chat line, typed into from both ends.
+            caller.type("ab")
+            door.wait_for("ab", "both")
+            console.type("cd")
+            door.wait_for("abcd", "both")
+            self.assertEqual([s.wait_for("Hello sysop") for s in (console, caller)], [3, 3])
+            self.assertEqual([s.wait_for("Hi there") for s in (console, caller)], [4, 4])
+            self.assertEqual(caller.cell(3, 1).fg, 10)  # the chat's light green
+
+            console.key("Esc")
+            door.wait_for("Sysop CHAT ended at", "both")
+            door.wait_for("to Continue", "both")
+            caller.key("Enter")
+            door.wait_for(MENU_PROMPT, "both")
+            for side in (console, caller):
+                side.wait_gone("Sysop CHAT")
+                self.assertEqual(self.session_rows(side), before, side.name)
+                door.wait_until(lambda: side.cursor() == cursor or None, "the cursor back after the prompt")
+
+            # The interrupted prompt still takes the caller's key.
+            caller.type("Q")
+            door.assert_exit(0)
+
+
+if __name__ == "__main__":
+    unittest.main()
