@@ -1,6 +1,7 @@
-"""The sysop's chat through the real binary: F10 at the caller's prompt,
-both people typing into the chat, Esc, the Enter pause, and the prompt back
-on both screens as it was, still waiting for the caller's key."""
+"""The sysop's chat and shell through the real binary: F10 at the caller's
+prompt, both people typing into the chat, Esc, the Enter pause, and the
+prompt back on both screens as it was, still waiting for the caller's key;
+F5, a real shell on the console, and the same way back."""
 
 import os
 import sys
@@ -14,8 +15,8 @@ MENU_PROMPT = "Your choice [1-6 I H Q]:"
 
 
 class SysopChat(unittest.TestCase):
-    def start(self):
-        door = Door(["door.cfg"], folder=SAMPLE, line="listen")
+    def start(self, env=None):
+        door = Door(["door.cfg"], folder=SAMPLE, line="listen", env=env)
         try:
             caller = door.connect()
             try:
@@ -75,6 +76,31 @@ class SysopChat(unittest.TestCase):
                 door.wait_until(lambda: side.cursor() == cursor or None, "the cursor back after the prompt")
 
             # The interrupted prompt still takes the caller's key.
+            caller.type("Q")
+            door.assert_exit(0)
+
+    def test_shell_at_the_menu_and_back(self):
+        with self.start(env={"SHELL": "/bin/sh", "PS1": "sysop-shell> "}) as door:
+            console, caller = door.console, door.caller
+            before = self.session_rows(console)
+
+            console.key("F5")
+            caller.wait_for("Sysop has exited to DOS ...")
+            console.wait_for("sysop-shell> ")
+            console.type("echo sum=$((6 * 7))")
+            console.key("Enter")
+            console.wait_for("sum=42")
+            self.assertNotIn("sum=42", caller.text())
+            console.type("exit")
+            console.key("Enter")
+
+            door.wait_for("I'm back. Thanks for waiting!", "both")
+            door.wait_for("to Continue", "both")
+            caller.key("Enter")
+            door.wait_for(MENU_PROMPT, "both")
+            for side in (console, caller):
+                side.wait_gone("I'm back")
+                self.assertEqual(self.session_rows(side), before, side.name)
             caller.type("Q")
             door.assert_exit(0)
 
