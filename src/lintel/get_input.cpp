@@ -148,6 +148,10 @@ std::string caller_key(const std::string& r) {
     return caller_escape_filter().typed(byte, platform().clock().monotonic()) ? r : std::string();
 }
 
+// The sysop's terminal sends DEL for its Backspace key, where the PC
+// keyboard gives character 8. A caller's DEL stays a character.
+std::string local_key(const std::string& l) { return l == "\x7f" ? std::string("\b") : l; }
+
 // One key: the local one when there is one (a caller's character of the same
 // step is dropped), else the caller's.
 Next handle_key(const std::string& key, bool local, Answer& a, const Echo& echo, int16_t maximum,
@@ -213,9 +217,8 @@ void GETINPUT(int16_t maximum, int32_t time_limit, int16_t echo_colour, int16_t 
         }
 
         const PolledKeys keys = poll_keys();
-        const std::string r = caller_key(keys.caller);
         const bool local = !keys.local.empty();
-        const std::string& key = local ? keys.local : r;
+        const std::string key = local ? local_key(keys.local) : caller_key(keys.caller);
 
         const Next next = handle_key(key, local, a, shown, maximum, auto_return);
         if (next == Next::Finish) break;

@@ -116,6 +116,12 @@ TEST_F(GetInput, LocalKeyWinsTheSamePollStep) {
     EXPECT_FALSE(line.buffered()) << "the caller's character of that step is gone";
 }
 
+TEST_F(GetInput, SysopsDelIsBackspace) {
+    sysop_types("ab\x7f\r");
+    ask(0, 1);
+    EXPECT_EQ(fw.last_answer, "a");
+}
+
 TEST_F(GetInput, SkipInputNewlineOnce) {
     skip_input_newline = 1;
     fw.cur_row = 5;
