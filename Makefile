@@ -26,9 +26,10 @@ test-asan: build-asan
 
 test: test-plain test-asan
 
+# A fresh copy of sample/ for every run, so jobix.dat and DOOR.SYS start clean.
 run: build
 	@rm -rf $(RUNDIR) && mkdir -p $(RUNDIR) && cp -r sample/. $(RUNDIR)/
-	cd $(RUNDIR) && ../jobix $(if $(ARGS),$(ARGS),LOCAL)
+	cd $(RUNDIR) && $(CURDIR)/build/jobix $(if $(ARGS),$(ARGS),LOCAL)
 
 bench: build
 	/usr/bin/python3 bench/idle_cpu.py build/jobix

@@ -2,7 +2,8 @@
 // and turns every way out into an exit code: ProgramEnd carries its own,
 // a run-time failure goes through the error trap. The terminal is put back
 // as the platform goes, whatever the way out.
-// `jobix DEMO [PORT]` still shows the console and line test screen.
+// `jobix DEMO [PORT]` still shows the console and line test screen, and
+// `jobix DEMO LOCAL` the same on the console alone.
 #include <strings.h>
 
 #include <cctype>
@@ -26,13 +27,16 @@ namespace {
 using namespace jobix;
 
 constexpr int kHighestPort = 15;
+constexpr int kConsoleOnly = -1;
 
 // "DEMO" and an optional port number: the test screen, mirrored to the
-// caller on that port (1 when none is given).
+// caller on that port (1 when none is given); "DEMO LOCAL": on the console
+// alone (kConsoleOnly). 0 when the arguments ask for no demo.
 int demo_port(const std::vector<std::string>& args) {
     if (args.empty() || args.size() > 2 || strcasecmp(args[0].c_str(), "DEMO") != 0) return 0;
     if (args.size() == 1) return 1;
     const std::string& p = args[1];
+    if (strcasecmp(p.c_str(), "LOCAL") == 0) return kConsoleOnly;
     if (p.empty() || p.size() > 3) return 0;
     for (char c : p)
         if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
@@ -40,39 +44,44 @@ int demo_port(const std::vector<std::string>& args) {
 }
 
 // The local side first, then the caller, as every screen of the door does.
-void both(const std::string& bytes) {
+void both(const std::string& bytes, bool remote) {
     platform().console().write(bytes);
-    COMSEND(bytes);
+    if (remote) COMSEND(bytes);
 }
 
 // Shows the test screen and waits, without spinning, for one key from
 // either side or the caller's hang-up.
 int run_demo(int port, std::string& failure) {
     Console& console = platform().console();
-    console.write("\x1b[2J" + demo_waiting(port));
-    int16_t irq = 0;
-    if (COMOPEN(static_cast<int16_t>(port), irq, 0, 0, 0, 3, 0) != 0) {
-        failure = "cannot open port " + std::to_string(port) + ": " + com_error();
-        return 1;
+    const bool remote = port != kConsoleOnly;
+    if (remote) {
+        console.write("\x1b[2J" + demo_waiting(port));
+        int16_t irq = 0;
+        if (COMOPEN(static_cast<int16_t>(port), irq, 0, 0, 0, 3, 0) != 0) {
+            failure = "cannot open port " + std::to_string(port) + ": " + com_error();
+            return 1;
+        }
+    } else if (!console.has_terminal()) {
+        return 0;  // nobody to press a key
     }
-    both(demo_screen(true));
+    both(demo_screen(remote), remote);
     for (;;) {
-        if (COMNOCARRIER()) {
+        if (remote && COMNOCARRIER()) {
             console.write(demo_hangup());
             return 0;
         }
         if (const std::string key = console.read_key(); !key.empty()) {
-            both(demo_report(false, key));
+            both(demo_report(false, key), remote);
             return 0;
         }
-        if (COMWAITING()) {
+        if (remote && COMWAITING()) {
             if (const int ch = COMREAD(); ch != 0) {  // a NUL from the line is no key
-                both(demo_report(true, std::string(1, static_cast<char>(ch))));
+                both(demo_report(true, std::string(1, static_cast<char>(ch))), remote);
                 return 0;
             }
             continue;
         }
-        platform().wait(com_line(), std::numeric_limits<double>::infinity());
+        platform().wait(remote ? com_line() : nullptr, std::numeric_limits<double>::infinity());
     }
 }
 
@@ -119,7 +128,7 @@ int main(int argc, char** argv) {
         PosixPlatform real(!caller_on_stdio(args));
         install_platform(&real);
         try {
-            code = demo > 0 ? run_demo(demo, failure) : run_trapped(args, failure);
+            code = demo != 0 ? run_demo(demo, failure) : run_trapped(args, failure);
         } catch (const ProgramEnd& end) {
             code = end.exit_code;
         } catch (const std::exception& e) {

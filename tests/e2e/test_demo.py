@@ -29,7 +29,7 @@ class DemoTest(unittest.TestCase):
         self.assertFalse(side.cell(19, 20).blink)
 
     def test_local_demo_ends_on_a_console_key(self):
-        with Door(["LOCAL"]) as door:
+        with Door(["DEMO", "LOCAL"]) as door:
             door.console.wait_for(LOCAL_PROMPT)
             self.check_test_screen(door.console)
             door.console.key("F1")

@@ -28,13 +28,18 @@ protected:
     // A remote caller (JOHN DOE, port 1, 60 minutes left) whose DOOR.SYS
     // says no ANSI; `ansi` switches it on afterwards as the probe would.
     void start_remote_session(bool ansi) {
-        put("DOOR.CFG", crlf({"DOOR.SYS", "Test BBS", "Sam", "Sysop"}));
-        put("DOOR.SYS", crlf(door_sys_lines()));
+        put_remote_files();
         command_tail = "DOOR.CFG";
         DOORSTART();
         close_config_file();
         if (ansi) sess.AnsiEnabled = sess.ColorEnabled = -1;
         line.take_output();
+    }
+
+    // DOOR.CFG naming DOOR.SYS, for that caller.
+    void put_remote_files() {
+        put("DOOR.CFG", crlf({"DOOR.SYS", "Test BBS", "Sam", "Sysop"}));
+        put("DOOR.SYS", crlf(door_sys_lines()));
     }
 
     // The caller's keys, one per wait of the door.

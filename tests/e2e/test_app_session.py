@@ -1,0 +1,134 @@
+"""The interview door from start-up to goodbye, through the real binary on a
+copy of sample/: a local session through help to "q"; a DOOR.SYS caller on
+a listen: line with and without ANSI; a menu screen that is missing."""
+
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+from unittest import mock
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from harness import Door  # noqa: E402
+
+SAMPLE = os.path.join(harness.SOURCE, "sample")
+RULE = "=" * 77
+TITLE = "M A R L W I C K ' S   O N L I N E   I N T E R V I E W E R"
+PAUSE = "Press (ENTER) to Continue"
+MENU_PROMPT = "Your choice [1-6 I H Q]:"
+HELP_TITLE = "How this board works"
+THANKS = "Thank you for using Marlwick's Online Interviewer"
+
+
+class AppSession(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="jobix-app-")
+        shutil.copytree(SAMPLE, self.folder, dirs_exist_ok=True)
+
+    def tearDown(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def edit_drop_line(self, number, text):
+        path = os.path.join(self.folder, "DOOR.SYS")
+        with open(path, newline="") as f:
+            lines = f.read().split("\r\n")
+        lines[number - 1] = text
+        with open(path, "w", newline="") as f:
+            f.write("\r\n".join(lines))
+
+    def check_start_up_screen(self, side):
+        self.assertEqual(side.row(1)[:77], RULE)
+        self.assertIn(TITLE, side.row(2))
+        self.assertEqual(side.row(4)[:77], RULE)
+        self.assertEqual((side.row(7)[9], side.row(7)[69], side.row(17)[9], side.row(17)[69]),
+                         ("┌", "┐", "└", "┘"))
+        self.assertEqual(side.cell(7, 10).fg, 9)
+        self.assertEqual(side.cell(2, 20).fg, 11)
+
+    def test_local_session_through_help_to_quit(self):
+        with Door(["LOCAL"], folder=self.folder) as door:
+            console = door.console
+            console.wait_for(PAUSE)
+            self.check_start_up_screen(console)
+            self.assertIn("Welcome, SysOp", console.row(9))
+            console.key("Enter")
+            console.wait_for(MENU_PROMPT)
+            console.type("h")
+            console.wait_for(HELP_TITLE)
+            console.wait_for(PAUSE)
+            # The help's own pause, then one more.
+            console.key("Enter")
+            console.key("Enter")
+            console.wait_for(MENU_PROMPT)
+            console.type("q")
+            console.wait_for("Returning you to DOS")
+            door.assert_exit(0)
+            with open(door.path("jobix.dat"), "rb") as f:
+                self.assertEqual(f.read(), b"SYSOP".ljust(45) + bytes(6))
+
+    def test_door_sys_caller_with_ansi_to_goodbye(self):
+        with open(os.path.join(self.folder, "DOOR.SYS"), "rb") as f:
+            before = f.read()
+        with Door(["door.cfg"], folder=self.folder, line="listen") as door:
+            caller = door.connect()
+            door.wait_for(PAUSE, "both")
+            self.check_start_up_screen(caller)
+            self.assertIn("Welcome, Jane Smith", caller.row(9))
+            self.assertEqual(caller.cell(1, 1).fg, 8)
+            caller.key("Enter")
+            door.wait_for(MENU_PROMPT, "both")
+            self.assertIn("╔", caller.row(1))  # the ANSI menu screen
+            caller.type("Q")
+            door.wait_for(THANKS, "caller")
+            door.assert_exit(0)
+            self.assertIn("Checking our records...", caller.raw.decode("cp437"))
+            with open(door.path("DOOR.SYS"), "rb") as f:
+                after = f.read()
+            self.assertNotEqual(after, before)
+            self.assertEqual(after.split(b"\r\n")[9], b"Jane Smith")
+            with open(door.path("jobix.dat"), "rb") as f:
+                self.assertEqual(f.read(), b"JANE SMITH".ljust(45) + bytes(6))
+
+    def test_caller_without_ansi_gets_the_plain_screens(self):
+        self.edit_drop_line(20, "NG")
+        with Door(["door.cfg"], folder=self.folder, line="listen") as door:
+            # A terminal without ANSI: the cursor request goes unanswered.
+            with mock.patch.object(harness.Caller, "_answer", lambda self, text: None):
+                caller = door.connect()
+            caller.wait_for(PAUSE, timeout=20)
+            raw = bytes(caller.raw)
+            self.assertIn(b"\xfeDetecting Graphics..", raw)
+            # After the probe's requests: a form feed, the rules and titles plain.
+            shown = raw[raw.index(b"\x0c" + RULE.encode()):]
+            self.assertIn(TITLE.encode(), shown)
+            self.assertNotIn(b"\x1b[", shown)
+            caller.key("Enter")
+            caller.wait_for(MENU_PROMPT)
+            menu = bytes(caller.raw)[len(raw):]
+            self.assertIn(b"+=====", menu)  # the .asc screen
+            self.assertNotIn(b"\x1b[", menu)
+            caller.type("q")
+            caller.wait_for(THANKS)
+            door.assert_exit(0)
+
+    def test_missing_menu_screen_still_answers(self):
+        os.remove(os.path.join(self.folder, "imain.ans"))
+        with Door(["LOCAL"], folder=self.folder) as door:
+            console = door.console
+            console.wait_for(PAUSE)
+            console.key("Enter")
+            console.wait_for("File not found!")
+            console.type("h")
+            console.wait_for(HELP_TITLE)
+            console.key("Enter")
+            console.key("Enter")
+            console.wait_for("File not found!")
+            console.type("q")
+            console.wait_for("Returning you to DOS")
+            door.assert_exit(0)
+
+
+if __name__ == "__main__":
+    unittest.main()
