@@ -217,8 +217,10 @@ void GETINPUT(int16_t maximum, int32_t time_limit, int16_t echo_colour, int16_t 
         }
 
         const PolledKeys keys = poll_keys();
+        // Through the filter even when dropped, which keeps it in step.
+        const std::string r = caller_key(keys.caller);
         const bool local = !keys.local.empty();
-        const std::string key = local ? local_key(keys.local) : caller_key(keys.caller);
+        const std::string key = local ? local_key(keys.local) : r;
 
         const Next next = handle_key(key, local, a, shown, maximum, auto_return);
         if (next == Next::Finish) break;

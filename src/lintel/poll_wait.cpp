@@ -3,6 +3,7 @@
 #include "lintel/poll_wait.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/platform.h"
@@ -51,8 +52,11 @@ int32_t seconds_until_due(const PromptTimes& t) {
     int32_t phase = t.now % kStatusPeriod;
     int32_t due = phase != 0 ? kStatusPeriod - phase : t.refresh_mark ? 1 : 0;
 
-    if (t.time_limit != 0)
-        due = std::min(due, until_beyond(clock_seconds_since(t.start, t.now), std::abs(t.time_limit)));
+    if (t.time_limit != 0) {
+        // Clock seconds measure less than a day: a longer limit is a day.
+        const auto limit = static_cast<int32_t>(std::min<int64_t>(std::llabs(t.time_limit), kSecondsPerDay));
+        due = std::min(due, until_beyond(clock_seconds_since(t.start, t.now), limit));
+    }
 
     const int32_t idle = clock_seconds_since(t.last_activity, t.now);
     due = std::min(due, until_beyond(idle, effective_idle_limit(t.idle_limit)));

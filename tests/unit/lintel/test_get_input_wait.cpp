@@ -3,6 +3,8 @@
 // limit or a line-refresh window falls due.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "lintel/poll_wait.h"
 
 namespace jobix {
@@ -39,6 +41,7 @@ TEST(PollWait, SecondsUntilDue) {
         {"inside a window", {kNoon + 1, false, kNoon, 0, kNoon - 52, 0, true}, 0},
         {"second window", {kNoon + 1, false, kNoon, 0, kNoon - 99, 0, true}, 10},
         {"windows of a local session", {kNoon + 1, false, kNoon, 0, kNoon - 52, 0, false}, 29},
+        {"the longest limit", {kNoon + 5, false, kNoon, INT32_MIN, kNoon + 5, 0, false}, 25},
         {"limit across midnight", {10, false, 86390, 30, 10, 0, false}, 11},
     };
     for (const Case& c : cases) EXPECT_EQ(seconds_until_due(c.t), c.due) << c.what;
