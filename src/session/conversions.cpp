@@ -81,7 +81,12 @@ std::string to_lower(std::string_view text) {
 
 int16_t CLOCKMINUTES(std::string_view clock_text) {
     std::string_view hours = clock_text.substr(0, 2);
-    std::string_view minutes = clock_text.size() > 3 ? clock_text.substr(3, 2) : std::string_view();
+    // The minutes end the text ("9:30" from a stamp whose hour is not
+    // padded still gives 30), except in the clock's "hh:mm:ss", where
+    // they stand before the seconds.
+    const bool with_seconds = clock_text.size() == 8 && clock_text[2] == ':' && clock_text[5] == ':';
+    const size_t last_two = clock_text.size() - std::min<size_t>(2, clock_text.size());
+    std::string_view minutes = with_seconds ? clock_text.substr(3, 2) : clock_text.substr(last_two);
     // Two characters each: at most 99 x 60 + 99, well inside int16.
     return static_cast<int16_t>(leading_number(hours) * 60 + leading_number(minutes));
 }

@@ -19,7 +19,8 @@ std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);
 
 // Minutes since midnight of "hh:mm" or "hh:mm:ss": the number of the first
-// two characters x 60 + the number of the minutes (characters 4 and 5).
+// two characters x 60 + the number of the last two (of characters 4 and 5
+// in the clock's "hh:mm:ss").
 int16_t CLOCKMINUTES(std::string_view clock_text);
 
 // ComPort from ComPortName (the number from its fourth character); outside

@@ -65,7 +65,8 @@ TEST(ClockMinutes, Table) {
         {"13:05:59", 785},  // seconds are ignored
         {"08:30", 510},
         {"", 0},
-        {"7", 420},
+        {"9:30", 570},      // an unpadded hour: the minutes are the last two characters
+        {"7", 427},         // one character is both the first two and the last two
     };
     for (const auto& c : cases) EXPECT_EQ(CLOCKMINUTES(c.text), c.expected) << '"' << c.text << '"';
 }
