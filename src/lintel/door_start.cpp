@@ -178,6 +178,9 @@ void open_callers_line() {
 std::string make_command_tail(const std::vector<std::string>& args) {
     std::string tail;
     for (size_t i = 0; i < args.size(); ++i) tail += (i ? " " : "") + args[i];
+    // An empty or blank-led first argument must not hide the configuration
+    // file's name, which is the tail up to its first blank.
+    tail.erase(0, std::min(tail.find_first_not_of(' '), tail.size()));
     return to_upper(tail);
 }
 

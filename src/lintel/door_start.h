@@ -11,7 +11,7 @@ namespace jobix {
 // The command tail as the door received it (arguments joined by single
 // blanks), in upper case. Kept for DOOREXIT, which looks for "LOCAL".
 extern std::string command_tail;
-// The tail made from the program's arguments.
+// The tail made from the program's arguments, leading blanks skipped.
 std::string make_command_tail(const std::vector<std::string>& args);
 
 // What the switches of a command tail ask for. `irq` counts only when

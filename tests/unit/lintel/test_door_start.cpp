@@ -48,6 +48,10 @@ TEST(Switches, FromTheCommandTail) {
 TEST(Switches, TailIsTheArgumentsJoinedInUpperCase) {
     EXPECT_EQ(make_command_tail({"door.cfg", "/fd"}), "DOOR.CFG /FD");
     EXPECT_EQ(make_command_tail({}), "");
+    // Leading blanks are skipped, so the first word is still the file's
+    // name; trailing blanks stay.
+    EXPECT_EQ(make_command_tail({"", " door.cfg", "local "}), "DOOR.CFG LOCAL ");
+    EXPECT_EQ(read_switches(make_command_tail({"", "door.cfg"}), "").config_name, "DOOR.CFG");
 }
 
 class DoorStart : public LintelTest {
