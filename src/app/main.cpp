@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -101,13 +100,7 @@ bool caller_on_stdio(const std::vector<std::string>& args) {
 // The door under the error trap: the exit code it ends with.
 int run_trapped(const std::vector<std::string>& args, std::string& failure) {
     try {
-        try {
-            run_door(args);
-        } catch (const RuntimeError& e) {
-            ERRTRAP(e.number, e.location);
-        } catch (const std::bad_alloc&) {
-            ERRTRAP(7, 0);  // "Out of Memory"
-        }
+        run_under_trap([&] { run_door(args); });
     } catch (const ProgramEnd& end) {
         return end.exit_code;
     } catch (const RuntimeError& e) {

@@ -1,9 +1,14 @@
 // The error trap, the run time's message table and the trap's log line.
 #include "display/error_trap.h"
 
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
 #include "display/bigtext.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
+#include "platform/runtime_error.h"
 #include "session/program_end.h"
 
 namespace jobix {
@@ -40,6 +45,24 @@ constexpr double kTrapPause = 2.0;
 constexpr int kMessageRow = 20;
 constexpr int kMessageCol = 20;
 
+// The run time's number for a library exception, by what the run time
+// would have called the same failure.
+int16_t number_for(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;         // Out of Memory
+    if (dynamic_cast<const std::length_error*>(&e)) return 14;     // Out of String Space
+    if (dynamic_cast<const std::out_of_range*>(&e)) return 9;      // Subscript out of range
+    if (dynamic_cast<const std::overflow_error*>(&e) || dynamic_cast<const std::underflow_error*>(&e) ||
+        dynamic_cast<const std::range_error*>(&e))
+        return 6;  // Overflow
+    if (const auto* s = dynamic_cast<const std::system_error*>(&e)) {
+        const std::error_category& cat = s->code().category();
+        if (cat == std::generic_category() || cat == std::system_category())
+            return error_number_from_errno(s->code().value());
+        return kErrDeviceIo;  // a stream's failure
+    }
+    return kErrIllegalCall;
+}
+
 }  // namespace
 
 const char* error_message(int16_t number) {
@@ -69,6 +92,16 @@ void ERRTRAP(int16_t number, int16_t location) {
     // Stamped as the line is written, after the pause.
     dos_append(kErrorLog, errtrap_log_line(number, location, platform().clock().now()), 0);
     throw ProgramEnd{1};
+}
+
+void run_under_trap(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const RuntimeError& e) {
+        ERRTRAP(e.number, e.location);
+    } catch (const std::exception& e) {
+        ERRTRAP(number_for(e), 0);
+    }
 }
 
 }  // namespace jobix

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/clock.h"
@@ -30,6 +31,12 @@ std::string errtrap_log_line(int16_t number, int16_t location, const DateTime& a
 // without writing the drop file back. A failure to write the log is not
 // trapped again: its RuntimeError goes on to main().
 [[noreturn]] void ERRTRAP(int16_t number, int16_t location);
+
+// Runs `body` under the error trap: our RuntimeError goes to ERRTRAP with
+// its number and location; an exception of the library on the way (an index
+// out of range, no memory, a system call's error) with the run time's number
+// for it at location 0. ProgramEnd and a normal return pass through.
+void run_under_trap(const std::function<void()>& body);
 
 // The run time's error number and line, as it still holds them after an
 // error was handled and the program went on (a routine that catches a

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "display/error_trap.h"
 #include "platform/fake_platform.h"
+#include "platform/runtime_error.h"
 #include "platform/serial.h"
 #include "session/program_end.h"
 #include "session/session_record.h"
@@ -118,6 +124,51 @@ TEST_F(ErrorTrap, LocalKeyEndsThePauseAndLinesAccumulate) {
               "old\r\n"
               "Lintel: ERROR #  8  in Line 0  ON 03-15-1995 AT 14:05:07\r\n"
               "Lintel: ERROR #  61  in Line 120  ON 03-15-1995 AT 14:05:09\r\n");
+}
+
+// Whatever fails on the way, ours or the library's, ends in the trap with
+// the run time's number for it; only our own errors know their location.
+TEST_F(ErrorTrap, EveryFailureOnTheWayReachesTheTrap) {
+    struct Case {
+        const char* name;
+        std::function<void()> body;
+        const char* logged;
+    } cases[] = {
+        {"ours", [] { throw RuntimeError(61, 120); }, "Lintel: ERROR #  61  in Line 120  ON"},
+        {"index", [] { (void)std::string().at(3); }, "Lintel: ERROR #  9  in Line 0  ON"},
+        {"memory", [] { throw std::bad_alloc(); }, "Lintel: ERROR #  7  in Line 0  ON"},
+        {"string length", [] { std::string().reserve(std::string().max_size() + 1); },
+         "Lintel: ERROR #  14  in Line 0  ON"},
+        {"system", [] { throw std::system_error(ENOSPC, std::generic_category()); },
+         "Lintel: ERROR #  61  in Line 0  ON"},
+        {"arithmetic", [] { throw std::overflow_error("too big"); }, "Lintel: ERROR #  6  in Line 0  ON"},
+        {"anything else", [] { throw std::invalid_argument("bad"); }, "Lintel: ERROR #  5  in Line 0  ON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(std::filesystem::path(dir) / "LINTEL.ERR");
+        int code = -1;
+        try {
+            run_under_trap(c.body);
+        } catch (const ProgramEnd& end) {
+            code = end.exit_code;
+        }
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(log().rfind(c.logged, 0), 0u) << log();
+    }
+}
+
+TEST_F(ErrorTrap, EndsAndNormalReturnsPassThrough) {
+    bool ran = false;
+    run_under_trap([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    try {
+        run_under_trap([] { throw ProgramEnd{0}; });
+        ADD_FAILURE() << "the end was swallowed";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.exit_code, 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "LINTEL.ERR"));
 }
 
 }  // namespace
