@@ -151,6 +151,22 @@ TEST_F(Interviews, ListingScreenAndItsKeys) {
     }
 }
 
+TEST_F(Interviews, LongBusinessAndDescriptionLinesAreShownWhole) {
+    const std::string business = "Big " + std::string(90, 'b') + " end";
+    const std::string description = "Desc " + std::string(85, 'd') + " end";
+    interview("ACME.INV", "ACME", business, description, {"Q1"});
+    // A plain caller: no positioning, so the terminal's own wrap keeps
+    // every character that was sent in view.
+    sess.AnsiEnabled = 0;
+    answers({"Q"});
+    browse_interviews();
+    EXPECT_TRUE(script_done());
+    ASSERT_EQ(shots.size(), 1u);
+    const std::string shown = shots[0].flat(1, 23);
+    EXPECT_NE(shown.find(" Business        : " + business), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" Description     : " + description), std::string::npos) << shown;
+}
+
 TEST_F(Interviews, AnsweringAppendsTheBlock) {
     interview("ACME.INV", "ACME    ", "Acme", "Tools", {"Why us?", "", "Your ^strengths^?"});
     answers(std::vector<std::string>{"I"} + five("a") + std::vector<std::string>{"\r", "\r", "-1\r", "x\r", "\r"} +
