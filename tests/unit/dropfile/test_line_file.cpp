@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drop_fixture.h"
+#include "dropfile/formats.h"
 #include "dropfile/line_file.h"
 #include "platform/runtime_error.h"
 
@@ -64,6 +65,34 @@ TEST_F(LineFile, CheckDropFileMissing) {
         EXPECT_EQ(screen.cell(1, 1).ch, ' ');
     }
     EXPECT_EQ(fake.fake_console.beeps, 2);
+}
+
+// Every reader the path picks has set its type code before it looks for the
+// file, and a missing file reports that reader's own step code.
+TEST_F(LineFile, EachReaderReportsAMissingFileAtItsStep) {
+    struct Case {
+        const char* name;
+        int16_t type;
+        int16_t step;
+    } cases[] = {
+        {"CALLINFO.BBS", 4, 20}, {"DOOR.SYS", 3, 30},     {"DORINFO2.DEF", 6, 40}, {"GTUSER.BBS", 9, 45},
+        {"PCBOARD.SYS", 1, 50},  {"TRIBBS.SYS", 10, 73}, {"SFDOORS.DAT", 7, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sess = SessionRecord{};
+        sess.DropFilePath = dir + "/" + c.name;
+        const DropFormat* format = drop_format_for_path(c.name);
+        ASSERT_NE(format, nullptr);
+        try {
+            format->read();
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number, 53);
+            EXPECT_EQ(e.location, c.step);
+        }
+        EXPECT_EQ(sess.DropFileType, c.type);
+    }
 }
 
 }  // namespace
