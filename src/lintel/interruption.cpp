@@ -15,6 +15,8 @@ Interruption save_interruption(const std::string& typed) {
     saved.row = fw.cur_row;
     saved.col = fw.cur_col;
     saved.typed = typed;
+    saved.skip_newline = skip_input_newline;
+    skip_input_newline = 0;
     return saved;
 }
 
@@ -25,6 +27,7 @@ void restore_interruption(const Interruption& saved, std::string& typed) {
     fw.cur_col = saved.col;
     CPRINT(std::string(), 15, 0, 0, 0, fw.cur_row, fw.cur_col, 0, 0, 0, 0);
     typed = saved.typed;
+    skip_input_newline = saved.skip_newline;
 }
 
 void clear_whole_local_screen() {

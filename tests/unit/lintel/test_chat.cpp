@@ -107,6 +107,36 @@ TEST_F(Chat, BothSidesTypeIntoOneLineAndEscReturnsToThePrompt) {
     }
 }
 
+// A chat opened while the caller sits at an Enter pause: every chat line
+// still ends with its line end, and the pause afterwards ends as it would
+// have without the chat, leaving the screen where it was.
+TEST_F(Chat, FromAPauseTheLinesEndAndThePauseGoesOn) {
+    CPRINT("Question 1 of 5", 14, 0, 0, 0, 5, 1, 0, 0, 0, 0);
+    sysop_presses(kF10);
+    caller_types("one\r");
+    caller_types("two\r");
+    then([this] {
+        const VirtualScreen caller = caller_screen();
+        for (const VirtualScreen* s : {static_cast<const VirtualScreen*>(&screen()), &caller}) {
+            EXPECT_EQ(row_of(*s, 3).substr(0, 4), "one ");
+            EXPECT_EQ(row_of(*s, 4).substr(0, 4), "two ");
+        }
+    });
+    sysop_escape();
+    caller_types("\r");  // the pause after the chat
+    caller_types("\r");  // the interrupted pause
+
+    ENTERPAUSE();
+
+    EXPECT_TRUE(script.empty());
+    EXPECT_EQ(skip_input_newline, 0);
+    const VirtualScreen caller = caller_screen();
+    for (const VirtualScreen* s : {static_cast<const VirtualScreen*>(&screen()), &caller}) {
+        EXPECT_EQ(row_of(*s, 5).substr(0, 15), "Question 1 of 5") << "not scrolled";
+        EXPECT_EQ(row_of(*s, 23), std::string(80, ' '));
+    }
+}
+
 TEST_F(Chat, RestoresTheCursorAndTheColours) {
     CPRINT("Name: ", 15, 0, 0, 0, 7, 1, 0, 0, 0, 0);
     CPRINT("Jo", 14, 1, 0, 0, 0, 0, 0, 0, 0, 0);
