@@ -134,6 +134,8 @@ Next printable(char c, Answer& a, const Echo& echo, int16_t maximum, int16_t aut
         CPRINT(std::string(1, c), echo.colour, echo.background, 0, 0, 0, 0, 0, 0, 0, 0);
     }
     a.line.push_back(c);
+    // Hidden typing never wraps: the moved word would be printed, and with
+    // it what the caller typed unseen (a password).
     if (echo.on && fw.cur_col >= kLastColumn) word_wrap(a, echo);
     if (maximum > 0 && a.length() >= static_cast<size_t>(maximum) && auto_return == 1) return Next::Finish;
     return Next::Continue;
