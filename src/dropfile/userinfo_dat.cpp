@@ -14,11 +14,12 @@ using S = SessionRecord;
 // When the DOOR.SYS port line already made the session local there is no
 // port to run a remote session on, whatever speed this line names; the line
 // then goes back as it came.
-std::optional<std::string> kept_speed_line;
+bool speed_line_kept = false;
+std::string kept_speed_line;
 
 void read_speed(const std::string& text) {
-    kept_speed_line.reset();
-    if (sess.LocalMode == 1 && sess.ComPort == 0) {
+    speed_line_kept = sess.LocalMode == 1 && sess.ComPort == 0;
+    if (speed_line_kept) {
         kept_speed_line = text;
         return;
     }
@@ -26,7 +27,7 @@ void read_speed(const std::string& text) {
 }
 
 std::optional<std::string> write_speed() {
-    return kept_speed_line ? *kept_speed_line : sess.ConnectBaud;
+    return speed_line_kept ? kept_speed_line : sess.ConnectBaud;
 }
 
 void read_logon_stamp(const std::string& text) {

@@ -33,7 +33,7 @@ constexpr double kNoPcboardSysPause = 4.0;
 std::optional<Record> kept;
 size_t kept_length = 0;
 
-void get_expert(const Record& r, size_t off, size_t) { sess.ExpertMode = r.u8(off) == 1 ? "Y" : "N"; }
+void get_expert(const Record& r, size_t off, size_t) { sess.ExpertMode.assign(1, r.u8(off) == 1 ? 'Y' : 'N'); }
 
 void put_one(Record& r, size_t off, size_t, int16_t) { r.set_u8(off, 1); }
 void put_clock(Record& r, size_t off, size_t len, int16_t) { r.set_text(off, len, clock_hhmm() + " "); }
