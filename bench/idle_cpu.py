@@ -5,7 +5,11 @@ the prompt, then reads the door's CPU time (utime + stime from
 /proc/<pid>/stat) over a window of about ten seconds and prints it as a
 percentage of one core. Fails when that is not well under 1 %.
 
-    idle_cpu.py [BINARY] [--seconds N] [--wait TEXT] [-- ARGS...]
+    idle_cpu.py [BINARY] [--seconds N] [--wait TEXT] [--demo]
+
+By default the door runs a DOOR.SYS session in a copy of sample/ and idles
+at its main menu, where the prompt's timers (status refresh, time limit,
+inactivity, line refresh) are all live. --demo measures the test screen.
 """
 
 import argparse
@@ -41,17 +45,25 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("binary", nargs="?", default=None)
     ap.add_argument("--seconds", type=float, default=10.0)
-    ap.add_argument("--wait", default="Press a key", help="text of the prompt the door idles at")
-    ap.add_argument("args", nargs="*", default=["DEMO"])
+    ap.add_argument("--wait", default=None, help="text of the prompt the door idles at")
+    ap.add_argument("--demo", action="store_true", help="measure the test screen instead")
     opts = ap.parse_args()
     if opts.binary:
         os.environ["JOBIX_BIN"] = os.path.abspath(opts.binary)
 
     from harness import Door  # after JOBIX_BIN is set
 
-    with Door(opts.args, line="listen") as door:
+    sample = os.path.join(os.path.dirname(HERE), "sample")
+    if opts.demo:
+        args, folder, wait, keys = ["DEMO"], None, opts.wait or "Press a key", []
+    else:
+        args, folder, wait, keys = ["door.cfg"], sample, opts.wait or "Your choice", ["Enter"]
+    with Door(args, folder=folder, line="listen") as door:
         caller = door.connect()
-        caller.wait_for(opts.wait)
+        for key in keys:  # past the start-up screen's pause
+            caller.wait_for("ENTER")
+            caller.key(key)
+        caller.wait_for(wait)
         pid = door.child.pid
         start_cpu, start_run, start = cpu_seconds(pid), run_seconds(pid), time.monotonic()
         # The window: keep reading both screens (the door must never block
