@@ -1,6 +1,6 @@
-// The demo that `make run` shows until the interview service starts up: a
-// test screen of the PC colours and the CP437 line-drawing characters, and
-// the line that says which side pressed which key. Pure: bytes out only.
+// The console and line test screen of `jobix DEMO`: the PC colours and the
+// CP437 line-drawing characters on both screens, and the line that says which
+// side pressed which key. Pure: bytes out only.
 #pragma once
 
 #include <string>
