@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "app/company_registry.h"
-#include "platform/dos_temp_tree.h"
+#include "temp_tree.h"
 
 namespace jobix {
 namespace {
-
-using testing::TempTree;
 
 std::string padded(std::string text, size_t width) {
     text.resize(width, ' ');

@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "app/user_file.h"
-#include "platform/dos_temp_tree.h"
+#include "temp_tree.h"
 
 namespace jobix {
 namespace {
-
-using testing::TempTree;
 
 // A record as it lies in the file, built by hand from the layout.
 std::string raw_record(const std::string& name, std::string results = std::string(6, '\0')) {

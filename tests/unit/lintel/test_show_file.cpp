@@ -2,13 +2,12 @@
 // with the Enter-or-Exit pause, animations sent in one piece, the raw
 // display in 256-byte blocks and its interruption, and missing files.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "lintel/show_file.h"
-#include "platform/dos_temp_tree.h"
+#include "temp_tree.h"
 #include "test_chat_fixture.h"
 
 namespace jobix {
@@ -18,14 +17,7 @@ class ShowFile : public ChatShowTest {
 protected:
     void SetUp() override {
         ChatShowTest::SetUp();
-        char* here = ::getcwd(nullptr, 0);
-        old_dir_ = here;
-        ::free(here);
-        ASSERT_EQ(::chdir(files_.root().c_str()), 0);
-    }
-    void TearDown() override {
-        ASSERT_EQ(::chdir(old_dir_.c_str()), 0);
-        ChatShowTest::TearDown();
+        ASSERT_TRUE(files_.enter());
     }
 
     // "line 1" to "line n", each ended by CR LF.
@@ -36,8 +28,7 @@ protected:
     }
     static std::string sent_line(int i) { return "line " + std::to_string(i) + std::string(1, '\0') + "\r\n"; }
 
-    testing::TempTree files_;
-    std::string old_dir_;
+    TempTree files_;
 };
 
 size_t count_of(const std::string& haystack, const std::string& needle) {

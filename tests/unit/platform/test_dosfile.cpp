@@ -7,14 +7,12 @@
 
 #include <functional>
 
-#include "dos_temp_tree.h"
 #include "platform/dosfile.h"
 #include "platform/runtime_error.h"
+#include "temp_tree.h"
 
 namespace jobix {
 namespace {
-
-using testing::TempTree;
 
 class DosNames : public ::testing::Test {
 protected:
@@ -54,11 +52,10 @@ TEST_F(DosNames, ResolvesEachComponentIgnoringCase) {
 }
 
 TEST_F(DosNames, ResolvesRelativePathsFromTheCurrentFolder) {
-    std::string here = std::filesystem::current_path();
-    ASSERT_EQ(::chdir(t.root().c_str()), 0);
+    ASSERT_TRUE(t.enter());
     std::string got = dos_resolve("data\\SUB\\file.txt");
     bool found = dos_is_file("DATA\\SUB\\FILE.TXT");
-    ASSERT_EQ(::chdir(here.c_str()), 0);
+    ASSERT_TRUE(t.leave());
     EXPECT_EQ(got, "Data/Sub/File.TXT");
     EXPECT_TRUE(found);
 }

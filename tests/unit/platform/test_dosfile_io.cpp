@@ -6,22 +6,40 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
-#include "dos_temp_tree.h"
 #include "platform/dosfile.h"
 #include "platform/runtime_error.h"
+#include "temp_tree.h"
 
 namespace jobix {
 namespace {
 
-using testing::in_child;
-using testing::TempTree;
+// Runs `body` in a child process and gives its exit status (-1 when it did
+// not exit normally). The child never returns into the test runner.
+template <class Body>
+int in_child(Body body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int rc = 99;
+        try {
+            rc = body();
+        } catch (...) {
+            rc = 98;
+        }
+        std::_Exit(rc);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 std::vector<std::string> folder_names(const std::string& folder) {
     std::vector<std::string> names;

@@ -7,10 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "dos_temp_tree.h"
 #include "platform/headless_console.h"
 #include "platform/memory_line.h"
 #include "platform/posix_platform.h"
+#include "temp_tree.h"
 
 namespace jobix {
 namespace {
@@ -19,7 +19,7 @@ class Programs : public ::testing::Test {
 protected:
     HeadlessConsole* console = new HeadlessConsole;
     PosixPlatform p{std::unique_ptr<Console>(console)};
-    testing::TempTree t;
+    TempTree t;
 };
 
 TEST_F(Programs, ArgumentsAreSeparateWordsNeverShellText) {
