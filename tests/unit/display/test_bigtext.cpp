@@ -5,7 +5,7 @@
 #include <set>
 
 #include "display/bigtext.h"
-#include "platform/fake_platform.h"
+#include "fake_platform_test.h"
 
 namespace jobix {
 namespace {
@@ -31,13 +31,7 @@ TEST(Glyphs, PrintableAsciiIsDrawnAndDistinct) {
     for (int ch : {0, 31, 32, 127, 219, 255}) EXPECT_EQ(glyph_8x8(static_cast<unsigned char>(ch)), Glyph{}) << ch;
 }
 
-class BigText : public ::testing::Test {
-protected:
-    void SetUp() override { install_platform(&fake); }
-    void TearDown() override { install_platform(nullptr); }
-    VirtualScreen& screen() { return fake.fake_console.screen(); }
-    FakePlatform fake;
-};
+class BigText : public FakePlatformTest<> {};
 
 TEST_F(BigText, EachDotIsTheFillCharacterInTheAttribute) {
     struct Case {

@@ -7,10 +7,7 @@
 
 #include <string>
 
-#include "platform/fake_platform.h"
-#include "platform/serial.h"
-#include "session/framework.h"
-#include "session/session_record.h"
+#include "fake_door.h"
 
 namespace jobix {
 
@@ -21,24 +18,12 @@ inline std::string esc(std::string s) {
     return s;
 }
 
-class DisplayTest : public ::testing::Test {
+class DisplayTest : public FakeDoorTest<> {
 protected:
     void SetUp() override {
-        install_platform(&fake);
-        sess = SessionRecord{};
-        fw = Framework{};
-        fw.CRLF = "\r\n";
-        fw.ESC = "\x1b";
-        sess.AnsiEnabled = -1;
-        sess.ColorEnabled = -1;
-        sess.LocalDisplay = -1;
-        sess.LocalMode = 0;
-        fake.fake_console.screen().set_region(1, 23);
-        ASSERT_EQ(COMOPEN(1, sess.IrqNumber, 0, 0, 0, 3, 0), 0);
-    }
-    void TearDown() override {
-        COMCLOSE();
-        install_platform(nullptr);
+        FakeDoorTest::SetUp();
+        set_output_controls();
+        ASSERT_EQ(open_remote_ansi_line(), 0);
     }
 
     std::string caller() { return fake.line->take_output(); }
@@ -47,15 +32,8 @@ protected:
         caller();
         local();
     }
-    VirtualScreen& screen() { return fake.fake_console.screen(); }
     // The characters of a local row, columns from..to.
-    std::string row_text(int row, int from = 1, int to = 80) {
-        std::string s;
-        for (int c = from; c <= to; ++c) s.push_back(static_cast<char>(screen().cell(row, c).ch));
-        return s;
-    }
-
-    FakePlatform fake;
+    std::string row_text(int row, int from = 1, int to = 80) { return row_of(screen(), row, from, to); }
 };
 
 }  // namespace jobix

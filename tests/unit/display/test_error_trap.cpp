@@ -1,7 +1,6 @@
 // The error trap on the fake platform: the message table, the log line with
 // its blanks, and what the trap shows, waits for and appends.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -14,11 +13,12 @@
 #include <system_error>
 
 #include "display/error_trap.h"
-#include "platform/fake_platform.h"
+#include "fake_door.h"
 #include "platform/runtime_error.h"
 #include "platform/serial.h"
 #include "session/program_end.h"
 #include "session/session_record.h"
+#include "temp_tree.h"
 
 namespace jobix {
 namespace {
@@ -49,46 +49,21 @@ TEST(ErrorLogLine, NumbersWithABlankBeforeAndAfter) {
         EXPECT_EQ(errtrap_log_line(c.number, c.location, {1995, 3, 15, 14, 5, 9}), c.line);
 }
 
-class ErrorTrap : public ::testing::Test {
+class ErrorTrap : public FakeDoorTest<> {
 protected:
     void SetUp() override {
-        install_platform(&fake);
-        fake.fake_clock.set({1995, 3, 15, 14, 5, 7});
-        sess = SessionRecord{};
-        char tmpl[] = "/tmp/errtrap-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        old_dir = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
-    }
-    void TearDown() override {
-        COMCLOSE();
-        std::filesystem::current_path(old_dir);
-        std::filesystem::remove_all(dir);
-        install_platform(nullptr);
+        FakeDoorTest::SetUp();
+        clock_at(14, 5, 7);
+        ASSERT_TRUE(tree.enter());
     }
     int trap(int16_t number, int16_t location) {
-        try {
-            ERRTRAP(number, location);
-        } catch (const ProgramEnd& end) {
-            return end.exit_code;
-        }
-        return -1;
+        return program_end_code([&] { ERRTRAP(number, location); }).value_or(-1);
     }
-    std::string log() const {
-        std::ifstream in(std::filesystem::path(dir) / "LINTEL.ERR", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::string row(int r, int from, int to) {
-        std::string s;
-        for (int c = from; c <= to; ++c) s.push_back(static_cast<char>(screen().cell(r, c).ch));
-        return s;
-    }
-    VirtualScreen& screen() { return fake.fake_console.screen(); }
+    std::string log() const { return tree.read("LINTEL.ERR"); }
+    std::string row(int r, int from, int to) { return row_of(screen(), r, from, to); }
 
-    FakePlatform fake;
-    std::string dir;
-    std::filesystem::path old_dir;
+    TempTree tree{"errtrap"};
+    const std::string& dir = tree.root();
 };
 
 TEST_F(ErrorTrap, ShowsPausesLogsAndEnds) {

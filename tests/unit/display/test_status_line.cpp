@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/status_line.h"
-#include "platform/fake_platform.h"
+#include "fake_door.h"
 #include "session/framework.h"
 #include "session/session_record.h"
 
@@ -22,14 +22,12 @@ std::string row_of(std::vector<std::pair<int, std::string>> texts) {
     return row;
 }
 
-class StatusLine : public ::testing::Test {
+class StatusLine : public FakeDoorTest<> {
 protected:
     void SetUp() override {
-        install_platform(&fake);
-        fake.fake_console.screen().set_cursor_visible(false);
-        fake.fake_clock.set({1995, 3, 15, 14, 5, 30});
-        sess = SessionRecord{};
-        fw = Framework{};
+        FakeDoorTest::SetUp();
+        screen().set_cursor_visible(false);
+        clock_at(14, 5, 30);
         fw.cur_row = 7;
         fw.cur_col = 12;
         // A PCBoard caller on node 3, in the door since 14:00, on since 13:30.
@@ -54,17 +52,9 @@ protected:
         sess.Downloads = 7;
         sess.AnsiEnabled = -1;
     }
-    void TearDown() override { install_platform(nullptr); }
 
-    std::string row(int r) {
-        std::string text;
-        for (int c = 1; c <= 80; ++c) text += static_cast<char>(screen().cell(r, c).ch);
-        return text;
-    }
+    std::string row(int r) { return row_of(screen(), r); }
     uint8_t attr(int r, int c) { return screen().cell(r, c).attr; }
-    VirtualScreen& screen() { return fake.fake_console.screen(); }
-
-    FakePlatform fake;
 };
 
 TEST_F(StatusLine, PcboardSession) {

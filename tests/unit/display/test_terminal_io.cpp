@@ -7,7 +7,7 @@
 
 #include "display/output.h"
 #include "display/terminal_io.h"
-#include "platform/fake_platform.h"
+#include "fake_door.h"
 #include "platform/serial.h"
 #include "session/framework.h"
 #include "session/program_end.h"
@@ -19,18 +19,15 @@ namespace {
 struct CarrierLostSeen {};
 [[noreturn]] void note_carrier_lost() { throw CarrierLostSeen{}; }
 
-class TerminalIo : public ::testing::Test {
+class TerminalIo : public FakeDoorTest<> {
 protected:
     void SetUp() override {
-        install_platform(&fake);
-        sess = SessionRecord{};
-        fw = Framework{};
+        FakeDoorTest::SetUp();
         set_carrier_lost_path(nullptr);
     }
     void TearDown() override {
-        COMCLOSE();
         set_carrier_lost_path(nullptr);
-        install_platform(nullptr);
+        FakeDoorTest::TearDown();
     }
     // A remote session on port 1, with or without the FOSSIL driver.
     void remote(int16_t fossil = 0) {
@@ -39,9 +36,7 @@ protected:
         ASSERT_EQ(COMOPEN(1, fossil ? fw.fossil_status : sess.IrqNumber, 0, 0, 0, 3, fossil), 0);
     }
 
-    FakePlatform fake;
     HeadlessConsole& console = fake.fake_console;
-    MemoryLine& line = *fake.line;
 };
 
 TEST_F(TerminalIo, OutputRule) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fake_platform_test.h"
 #include "platform/fake_platform.h"
 #include "platform/serial.h"
 #include "session/program_end.h"
@@ -14,15 +15,8 @@ namespace {
 
 constexpr int16_t kFossilAnswer = 0x1954;
 
-class Serial : public ::testing::Test {
+class Serial : public FakePlatformTest<> {
 protected:
-    void SetUp() override { install_platform(&fake); }
-    void TearDown() override {
-        COMCLOSE();
-        arm_carrier_event(false);
-        set_carrier_loss_handler(nullptr);
-        install_platform(nullptr);
-    }
     int16_t open_fossil() {
         int16_t status = 0;
         EXPECT_EQ(COMOPEN(1, status, 0, 0, 0, 3, 1), 0) << com_error();
@@ -30,7 +24,6 @@ protected:
         return status;
     }
 
-    FakePlatform fake;
     MemoryLine& caller = *fake.line;
 };
 

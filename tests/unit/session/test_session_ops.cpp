@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/fake_platform.h"
+#include "fake_door.h"
 #include "session/conversions.h"
 #include "session/session_ops.h"
 #include "session/session_record.h"
@@ -13,16 +13,9 @@
 namespace jobix {
 namespace {
 
-class SessionOps : public ::testing::Test {
+class SessionOps : public FakeDoorTest<> {
 protected:
-    void SetUp() override {
-        install_platform(&fake);
-        sess = SessionRecord{};
-    }
-    void TearDown() override { install_platform(nullptr); }
-    void at(int hour, int minute, int second = 0) { fake.fake_clock.set({1995, 3, 15, hour, minute, second}); }
-
-    FakePlatform fake;
+    void at(int hour, int minute, int second = 0) { clock_at(hour, minute, second); }
 };
 
 TEST_F(SessionOps, LocalDefaults) {
