@@ -42,12 +42,12 @@ TEST_F(Chat, GivesTheCallerTheChatMinutesBack) {
         set_clock(c.hour, c.minute, c.second);
         sess.SysopTimeAdjust = 3;
         fw.last_answer.clear();
-        platform_.line->take_output();
+        fake.line->take_output();
         script.clear();
         for (int i = 0; i < c.half_minutes; ++i)
             then([this] {
-                platform_.fake_clock.advance(30);
-                platform_.line->type("z");
+                fake.fake_clock.advance(30);
+                fake.line->type("z");
             });
         sysop_escape();
         caller_types("\r");  // the Enter pause after the chat
@@ -88,7 +88,7 @@ TEST_F(Chat, BothSidesTypeIntoOneLineAndEscReturnsToThePrompt) {
         // The Enter pause, before the old screen comes back.
         EXPECT_NE(row_text(7).find("Sysop CHAT ended at 12:00"), std::string::npos);
         EXPECT_NE(row_text(23).find("Press"), std::string::npos);
-        platform_.line->type("\r");
+        fake.line->type("\r");
     });
     caller_types("c\r");
 
@@ -165,7 +165,7 @@ TEST_F(Chat, StartedWithTheLocalDisplayOff) {
     then([this] {
         EXPECT_EQ(sess.LocalDisplay, -1) << "the sysop sees the chat";
         EXPECT_EQ(row_text(1).substr(0, 20), "Sysop CHAT active at");
-        platform_.line->type("hi\r");
+        fake.line->type("hi\r");
     });
     sysop_escape();
     caller_types("\r");

@@ -19,14 +19,14 @@ TEST_F(Shell, TellsTheCallerRunsTheShellOnceAndComesBack) {
     CPRINT("Your answer: abc", 15, 0, 0, 0, 5, 1, 0, 0, 0, 0);
     sess.SysopTimeAdjust = 0;
     size_t sent_before_shell = 0;
-    platform_.shell = [&] {
+    fake.shell = [&] {
         sent_before_shell = caller_bytes().size();
         EXPECT_NE(caller_bytes().find("Sysop has exited to DOS ...\x1b[0m\r\n\r\n"), std::string::npos);
         // The sysop gets the whole local screen, status rows included.
         EXPECT_EQ(row_text(5), std::string(80, ' '));
         EXPECT_EQ(row_text(24), std::string(80, ' '));
         EXPECT_EQ(screen().region_bottom(), 25);
-        platform_.fake_clock.advance(600);
+        fake.fake_clock.advance(600);
     };
     then([&] {
         EXPECT_EQ(fw.last_activity, CLOCKSECONDS());
@@ -34,7 +34,7 @@ TEST_F(Shell, TellsTheCallerRunsTheShellOnceAndComesBack) {
         EXPECT_NE(row_of(caller, 3).find("I'm back. Thanks for waiting!"), std::string::npos);
         EXPECT_NE(row_of(caller, 23).find("Press (ENTER) to Continue"), std::string::npos);
         EXPECT_NE(row_text(3).find("I'm back. Thanks for waiting!"), std::string::npos);
-        platform_.line->type("\r");
+        fake.line->type("\r");
     });
 
     std::string typed = "abc";
@@ -42,7 +42,7 @@ TEST_F(Shell, TellsTheCallerRunsTheShellOnceAndComesBack) {
     fw.cur_col = 17;
     SYSOP_SHELL(typed);
 
-    EXPECT_EQ(platform_.shells_run, 1);
+    EXPECT_EQ(fake.shells_run, 1);
     EXPECT_TRUE(script.empty());
     EXPECT_GT(caller_bytes().size(), sent_before_shell);
     EXPECT_EQ(typed, "abc");

@@ -38,10 +38,7 @@ protected:
         LintelTest::SetUp();
         sess.DoorName = "Marlwick's Online Interviewer ";
         sess.BbsName = "  The Labs ";
-        sess.LocalMode = 0;
-        sess.LocalDisplay = -1;
-        screen().set_region(1, 23);
-        ASSERT_EQ(COMOPEN(1, sess.IrqNumber, 0, 0, 0, 3, 0), 0);
+        ASSERT_EQ(open_remote_line(), 0);
     }
     int exit_with(const std::string& choice) {
         return ends_with_code([&] { DOOREXIT(choice); });

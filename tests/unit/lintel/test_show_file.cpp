@@ -53,7 +53,7 @@ TEST_F(ShowFile, PagesOfTwentyOneLines) {
     };
     for (const Case& c : cases) {
         files_.file("Paged.TXT", numbered_lines(c.lines));
-        platform_.line->take_output();
+        fake.line->take_output();
         for (const std::string& a : c.answers) caller_types(a);
 
         std::string name = "paged.txt";
@@ -83,7 +83,7 @@ TEST_F(ShowFile, PauseAfterComesAlsoWhenTheReaderStops) {
     };
     for (const Case& c : cases) {
         files_.file("menu.asc", c.text);
-        platform_.line->take_output();
+        fake.line->take_output();
         for (const std::string& a : c.answers) caller_types(a);
 
         std::string name = "menu.asc";
@@ -123,7 +123,7 @@ TEST_F(ShowFile, AnimationsGoOutInOnePiece) {
     };
     for (const Case& c : cases) {
         files_.file("anim.ans", "x\r\n" + c.first_line + "a\r\nb\r\n\x1a" "SAUCE00 trailer");
-        platform_.line->take_output();
+        fake.line->take_output();
         fw.cur_row = 9;
 
         std::string name = "ANIM.ANS";
@@ -144,8 +144,8 @@ TEST_F(ShowFile, AnimationsGoOutInOnePiece) {
 
 TEST_F(ShowFile, MissingFileSaysSoAndWaits) {
     for (int raw = 0; raw <= 1; ++raw) {
-        platform_.line->take_output();
-        const double before = platform_.fake_clock.monotonic();
+        fake.line->take_output();
+        const double before = fake.fake_clock.monotonic();
         caller_types("\r");  // would answer a pause, which must not come
         std::string name = "  nothere.ans ";
         if (raw) SHOWRAW(name, 1, 0);
@@ -156,7 +156,7 @@ TEST_F(ShowFile, MissingFileSaysSoAndWaits) {
         EXPECT_NE(sent.find("File not found!"), std::string::npos) << raw;
         EXPECT_NE(sent.find('\a'), std::string::npos) << raw;
         EXPECT_EQ(sent.find("Press"), std::string::npos) << raw;
-        EXPECT_NEAR(platform_.fake_clock.monotonic() - before, 36 / 18.2, 0.01) << raw;
+        EXPECT_NEAR(fake.fake_clock.monotonic() - before, 36 / 18.2, 0.01) << raw;
         EXPECT_EQ(script.size(), 1u) << raw;
         script.clear();
     }
@@ -186,19 +186,19 @@ TEST_F(ShowFile, RawBlocksStopOneByteShortOfTheEnd) {
     };
     for (const Case& c : cases) {
         files_.file("pic.ans", picture.substr(0, c.size));
-        platform_.line->take_output();
-        platform_.fake_console.take_written();
-        platform_.line->type(c.caller_typed);
-        if (c.local_key) platform_.fake_console.push_key("k");
+        fake.line->take_output();
+        fake.fake_console.take_written();
+        fake.line->type(c.caller_typed);
+        if (c.local_key) fake.fake_console.push_key("k");
 
         std::string name = "Pic.Ans";
         SHOWRAW(name, 0, c.hold);
 
         EXPECT_EQ(caller_bytes(), picture.substr(0, c.sent)) << c.name;
-        EXPECT_EQ(platform_.fake_console.take_written(), picture.substr(0, c.sent)) << c.name;
+        EXPECT_EQ(fake.fake_console.take_written(), picture.substr(0, c.sent)) << c.name;
         EXPECT_EQ(screen().region_bottom(), 23) << c.name;
         COMPURGE();
-        while (!platform_.fake_console.read_key().empty()) {
+        while (!fake.fake_console.read_key().empty()) {
         }
     }
 }
