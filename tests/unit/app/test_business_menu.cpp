@@ -34,11 +34,6 @@ std::string shown(std::string rows) {
     return out;
 }
 
-Words operator+(Words a, const Words& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 class BusinessMenu : public CallerScript {
 protected:
     void SetUp() override {

@@ -4,21 +4,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <deque>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
-#include "platform/fake_platform.h"
-#include "platform/serial.h"
+#include "fake_door.h"
 #include "platform/vscreen.h"
 #include "session/framework.h"
 #include "session/session_record.h"
+#include "temp_tree.h"
 
 namespace jobix {
 
@@ -69,58 +65,26 @@ struct Shot {
     }
 };
 
-class CallerScript : public ::testing::Test {
+class CallerScript : public FakeDoorTest<> {
 protected:
     void SetUp() override {
-        install_platform(&fake);
-        sess = SessionRecord{};
-        fw = Framework{};
+        FakeDoorTest::SetUp();
         app = AppState{};
-        fw.CRLF = "\r\n";
-        fw.ESC = "\x1b";
-        fw.SPACE = " ";
-        fw.BACKSPACE = "\b";
-        sess.AnsiEnabled = -1;
-        sess.ColorEnabled = -1;
-        sess.LocalDisplay = -1;
-        sess.LocalMode = 0;
+        set_all_controls();
         sess.ComPort = 1;
         // Noon on the fake clock; time enough for many prompts let run out.
         sess.DoorStartMinutes = 720;
         sess.LogonMinutes = 720;
         sess.TimeLeft = 600;
         sess.TimeRemaining = 600;
-        fake.fake_console.screen().set_region(1, 23);
-        ASSERT_EQ(COMOPEN(1, sess.IrqNumber, 0, 0, 0, 3, 0), 0);
+        ASSERT_EQ(open_remote_ansi_line(), 0);
         fake.on_idle = [this] { prompt(); };
-
-        char tmpl[] = "/tmp/jobix-app-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        old_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        fake.on_idle = nullptr;
-        COMCLOSE();
-        std::filesystem::current_path(old_dir_);
-        std::filesystem::remove_all(dir_);
-        install_platform(nullptr);
+        ASSERT_TRUE(tree_.enter());
     }
 
 public:
-    void put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(std::filesystem::path(dir_) / name, std::ios::binary) << bytes;
-    }
-    std::string get(const std::string& name) const {
-        std::ifstream in(std::filesystem::path(dir_) / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static std::string crlf(const std::vector<std::string>& lines) {
-        std::string out;
-        for (const std::string& l : lines) out += l + "\r\n";
-        return out;
-    }
+    void put(const std::string& name, const std::string& bytes) const { tree_.file(name, bytes); }
+    std::string get(const std::string& name) const { return tree_.read(name); }
 
     // The answers for the coming prompts, one each.
     void answers(std::vector<std::string> keys) { keys_.assign(keys.begin(), keys.end()); }
@@ -131,7 +95,6 @@ public:
         return {caller_view_.cells()};
     }
 
-    FakePlatform fake;
     std::vector<Shot> shots;  // the caller's screen at each prompt, in order
 
 private:
@@ -148,8 +111,7 @@ private:
 
     std::deque<std::string> keys_;
     VirtualScreen caller_view_;
-    std::string dir_;
-    std::filesystem::path old_dir_;
+    TempTree tree_{"jobix-app"};
 };
 
 }  // namespace jobix

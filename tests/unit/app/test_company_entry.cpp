@@ -2,36 +2,25 @@
 // record it appends, codes it refuses, fields cut at their widths and the
 // password never shown.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/services.h"
-#include "platform/fake_platform.h"
+#include "fake_door.h"
 #include "session/program_end.h"
+#include "temp_tree.h"
 
 namespace jobix {
 namespace {
 
-class CompanyEntry : public ::testing::Test {
+class CompanyEntry : public FakeDoorTest<> {
 protected:
     void SetUp() override {
-        install_platform(&fake);
-        char tmpl[] = "/tmp/jobix-entry-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        old_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_dir_);
-        std::filesystem::remove_all(dir_);
-        install_platform(nullptr);
+        FakeDoorTest::SetUp();
+        ASSERT_TRUE(tree_.enter());
     }
 
     // Types each line at the local keyboard, ended with Enter, runs the
@@ -41,11 +30,7 @@ protected:
             for (char c : line) fake.fake_console.push_key(std::string(1, c));
             fake.fake_console.push_key("\r");
         }
-        try {
-            company_entry();
-        } catch (const ProgramEnd& end) {
-            return end.exit_code;
-        }
+        if (const std::optional<int> code = program_end_code(company_entry)) return *code;
         ADD_FAILURE() << "the company entry returned";
         return -1;
     }
@@ -65,17 +50,11 @@ protected:
         return text;
     }
 
-    std::string client_dat() const {
-        std::ifstream in(std::filesystem::path(dir_) / "client.dat", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    bool client_dat_exists() const { return std::filesystem::exists(std::filesystem::path(dir_) / "client.dat"); }
-
-    FakePlatform fake;
+    std::string client_dat() const { return tree_.read("client.dat"); }
+    bool client_dat_exists() const { return tree_.exists("client.dat"); }
 
 private:
-    std::string dir_;
-    std::filesystem::path old_dir_;
+    TempTree tree_{"jobix-entry"};
 };
 
 std::string padded(std::string text, size_t width) {

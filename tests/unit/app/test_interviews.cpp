@@ -73,11 +73,6 @@ protected:
     }
 };
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(Interviews, RefusalsBeforeAnyListing) {
     struct Case {
         const char* name;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/interviews.h"
+#include "text_lines.h"
 
 namespace jobix {
 namespace {
@@ -49,17 +50,6 @@ const std::vector<std::string> kFeeler = {
     "* Relate well to most people",
     "* Tend to be sympathetic/empathetic",
 };
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\r\n";
-    return out;
-}
 
 TEST(AnswerBlock, LineForLine) {
     const std::vector<AnsweredQuestion> answered = {

@@ -18,11 +18,6 @@ const std::string kRule(77, '-');
 const std::string kBrowsePrompt = "[D]ownload Resume  [R]ead Resume  [Q]uit  or [N]ext :";
 const std::string kNotListed = "You do not have the security level to download resumes. Contact SysOp.";
 
-Words operator+(Words a, const Words& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 class Resumes : public CallerScript {
 protected:
     void SetUp() override {

@@ -34,7 +34,7 @@ void run_cases(Reader& t, void (*reader)(), const char* file, const std::vector<
     for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.name);
         t.shots.clear();
-        t.put(file, t.crlf(c.file));
+        t.put(file, crlf(c.file));
         t.answers(c.keys);
         reader();
         EXPECT_TRUE(t.script_done());
