@@ -48,9 +48,7 @@ protected:
 
     // How often `text` reached the caller.
     static int count(const std::string& haystack, const std::string& text) {
-        int n = 0;
-        for (size_t at = haystack.find(text); at != std::string::npos; at = haystack.find(text, at + 1)) ++n;
-        return n;
+        return static_cast<int>(count_of(haystack, text));
     }
 
 private:

@@ -23,7 +23,7 @@ class Interviews : public CallerScript {
 protected:
     void SetUp() override {
         CallerScript::SetUp();
-        fake.fake_clock.set({1995, 3, 15, 14, 5, 9});
+        clock_at(14, 5, 9);
         sess.DoorStartMinutes = sess.LogonMinutes = 14 * 60 + 5;
         sess.UserFullName = "Jane Caller";
         user(2, 0, 0);

@@ -18,12 +18,6 @@ using Chat = ChatShowTest;
 
 constexpr int kF10 = 0x44;
 
-size_t count_of(const std::string& haystack, const std::string& needle) {
-    size_t n = 0;
-    for (size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
-    return n;
-}
-
 TEST_F(Chat, GivesTheCallerTheChatMinutesBack) {
     struct Case {
         const char* name;

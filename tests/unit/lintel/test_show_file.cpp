@@ -31,12 +31,6 @@ protected:
     TempTree files_;
 };
 
-size_t count_of(const std::string& haystack, const std::string& needle) {
-    size_t n = 0;
-    for (size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
-    return n;
-}
-
 TEST_F(ShowFile, PagesOfTwentyOneLines) {
     struct Case {
         const char* name;
