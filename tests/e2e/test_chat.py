@@ -8,41 +8,15 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Door, SOURCE  # noqa: E402
-
-SAMPLE = os.path.join(SOURCE, "sample")
-MENU_PROMPT = "Your choice [1-6 I H Q]:"
+from harness import MAIN_MENU, sample_at_main_menu  # noqa: E402
 
 
 class SysopChat(unittest.TestCase):
-    def start(self, env=None):
-        door = Door(["door.cfg"], folder=SAMPLE, line="listen", env=env)
-        try:
-            caller = door.connect()
-            try:
-                # Through the start-up screens and their Enter pauses.
-                for _ in range(5):
-                    caller.wait_for(
-                        lambda s: MENU_PROMPT in s.text() or "to Continue" in s.text(), door.timeout * 2)
-                    if MENU_PROMPT in caller.text():
-                        break
-                    caller.key("Enter")
-                    caller.wait_gone("to Continue")
-                door.wait_for(MENU_PROMPT, "both")
-            except AssertionError:
-                if door.console.closed or not door.child.isalive():
-                    self.skipTest("the start-up does not reach the main menu yet")
-                raise
-        except BaseException:
-            door.close()
-            raise
-        return door
-
     def session_rows(self, side):
         return side.rows()[:23]
 
     def test_chat_at_the_menu_and_back(self):
-        with self.start() as door:
+        with sample_at_main_menu() as door:
             console, caller = door.console, door.caller
             before = self.session_rows(console)
             cursor = console.cursor()
@@ -69,7 +43,7 @@ class SysopChat(unittest.TestCase):
             door.wait_for("Sysop CHAT ended at", "both")
             door.wait_for("to Continue", "both")
             caller.key("Enter")
-            door.wait_for(MENU_PROMPT, "both")
+            door.wait_for(MAIN_MENU, "both")
             for side in (console, caller):
                 side.wait_gone("Sysop CHAT")
                 self.assertEqual(self.session_rows(side), before, side.name)
@@ -80,7 +54,7 @@ class SysopChat(unittest.TestCase):
             door.assert_exit(0)
 
     def test_shell_at_the_menu_and_back(self):
-        with self.start(env={"SHELL": "/bin/sh", "PS1": "sysop-shell> "}) as door:
+        with sample_at_main_menu(env={"SHELL": "/bin/sh", "PS1": "sysop-shell> "}) as door:
             console, caller = door.console, door.caller
             before = self.session_rows(console)
 
@@ -97,7 +71,7 @@ class SysopChat(unittest.TestCase):
             door.wait_for("I'm back. Thanks for waiting!", "both")
             door.wait_for("to Continue", "both")
             caller.key("Enter")
-            door.wait_for(MENU_PROMPT, "both")
+            door.wait_for(MAIN_MENU, "both")
             for side in (console, caller):
                 side.wait_gone("I'm back")
                 self.assertEqual(self.session_rows(side), before, side.name)

@@ -7,44 +7,19 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Door, SOURCE  # noqa: E402
+from harness import sample_at_main_menu  # noqa: E402
 
-SAMPLE = os.path.join(SOURCE, "sample")
-MENU_PROMPT = "Your choice [1-6 I H Q]:"
 BLANK = " " * 80
 
 
 class SysopKeys(unittest.TestCase):
-    def start(self):
-        door = Door(["door.cfg"], folder=SAMPLE, line="listen")
-        try:
-            caller = door.connect()
-            try:
-                # Through the start-up screens and their Enter pauses.
-                for _ in range(5):
-                    caller.wait_for(
-                        lambda s: MENU_PROMPT in s.text() or "to Continue" in s.text(), door.timeout * 2)
-                    if MENU_PROMPT in caller.text():
-                        break
-                    caller.key("Enter")
-                    caller.wait_gone("to Continue")
-                door.wait_for(MENU_PROMPT, "both")
-            except AssertionError:
-                if door.console.closed or not door.child.isalive():
-                    self.skipTest("the start-up does not reach the main menu yet")
-                raise
-        except BaseException:
-            door.close()
-            raise
-        return door
-
     @staticmethod
     def time_left(console):
         """The minutes left, at the end of the status line's second row."""
         return int(console.row(25)[69:73])
 
     def test_display_off_and_on(self):
-        with self.start() as door:
+        with sample_at_main_menu() as door:
             console, caller = door.console, door.caller
             caller_rows = caller.rows()
 
@@ -62,7 +37,7 @@ class SysopKeys(unittest.TestCase):
             door.assert_exit(0)
 
     def test_time_keys_change_the_status_line(self):
-        with self.start() as door:
+        with sample_at_main_menu() as door:
             console = door.console
             console.wait_for("HOME=Help")
             before = self.time_left(console)
@@ -77,7 +52,7 @@ class SysopKeys(unittest.TestCase):
             door.assert_exit(0)
 
     def test_f8_ends_the_session_with_the_farewell(self):
-        with self.start() as door:
+        with sample_at_main_menu() as door:
             door.console.key("F8")
             door.wait_for("Thank you for using", "caller")
             door.assert_exit(0)
