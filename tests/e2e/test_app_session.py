@@ -5,27 +5,20 @@ a listen: line with and without ANSI; a menu screen that is missing."""
 import os
 import shutil
 import sys
-import tempfile
 import unittest
-from unittest import mock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import harness  # noqa: E402
-from harness import Door  # noqa: E402
+from harness import (  # noqa: E402
+    MAIN_MENU, PRESS_ENTER, THANKS, Door, connect_without_ansi, copy_of_sample)
 
-SAMPLE = os.path.join(harness.SOURCE, "sample")
 RULE = "=" * 77
 TITLE = "M A R L W I C K ' S   O N L I N E   I N T E R V I E W E R"
-PAUSE = "Press (ENTER) to Continue"
-MENU_PROMPT = "Your choice [1-6 I H Q]:"
 HELP_TITLE = "How this board works"
-THANKS = "Thank you for using Marlwick's Online Interviewer"
 
 
 class AppSession(unittest.TestCase):
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="jobix-app-")
-        shutil.copytree(SAMPLE, self.folder, dirs_exist_ok=True)
+        self.folder = copy_of_sample("jobix-app-")
 
     def tearDown(self):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -50,18 +43,18 @@ class AppSession(unittest.TestCase):
     def test_local_session_through_help_to_quit(self):
         with Door(["LOCAL"], folder=self.folder) as door:
             console = door.console
-            console.wait_for(PAUSE)
+            console.wait_for(PRESS_ENTER)
             self.check_start_up_screen(console)
             self.assertIn("Welcome, SysOp", console.row(9))
             console.key("Enter")
-            console.wait_for(MENU_PROMPT)
+            console.wait_for(MAIN_MENU)
             console.type("h")
             console.wait_for(HELP_TITLE)
-            console.wait_for(PAUSE)
+            console.wait_for(PRESS_ENTER)
             # The help's own pause, then one more.
             console.key("Enter")
             console.key("Enter")
-            console.wait_for(MENU_PROMPT)
+            console.wait_for(MAIN_MENU)
             console.type("q")
             console.wait_for("Returning you to DOS")
             door.assert_exit(0)
@@ -73,12 +66,12 @@ class AppSession(unittest.TestCase):
             before = f.read()
         with Door(["door.cfg"], folder=self.folder, line="listen") as door:
             caller = door.connect()
-            door.wait_for(PAUSE, "both")
+            door.wait_for(PRESS_ENTER, "both")
             self.check_start_up_screen(caller)
             self.assertIn("Welcome, Jane Smith", caller.row(9))
             self.assertEqual(caller.cell(1, 1).fg, 8)
             caller.key("Enter")
-            door.wait_for(MENU_PROMPT, "both")
+            door.wait_for(MAIN_MENU, "both")
             self.assertIn("╔", caller.row(1))  # the ANSI menu screen
             caller.type("Q")
             door.wait_for(THANKS, "caller")
@@ -94,10 +87,8 @@ class AppSession(unittest.TestCase):
     def test_caller_without_ansi_gets_the_plain_screens(self):
         self.edit_drop_line(20, "NG")
         with Door(["door.cfg"], folder=self.folder, line="listen") as door:
-            # A terminal without ANSI: the cursor request goes unanswered.
-            with mock.patch.object(harness.Caller, "_answer", lambda self, text: None):
-                caller = door.connect()
-            caller.wait_for(PAUSE, timeout=20)
+            caller = connect_without_ansi(door)
+            caller.wait_for(PRESS_ENTER, timeout=20)
             raw = bytes(caller.raw)
             self.assertIn(b"\xfeDetecting Graphics..", raw)
             # After the probe's requests: a form feed, the rules and titles plain.
@@ -105,7 +96,7 @@ class AppSession(unittest.TestCase):
             self.assertIn(TITLE.encode(), shown)
             self.assertNotIn(b"\x1b[", shown)
             caller.key("Enter")
-            caller.wait_for(MENU_PROMPT)
+            caller.wait_for(MAIN_MENU)
             menu = bytes(caller.raw)[len(raw):]
             self.assertIn(b"+=====", menu)  # the .asc screen
             self.assertNotIn(b"\x1b[", menu)
@@ -117,7 +108,7 @@ class AppSession(unittest.TestCase):
         os.remove(os.path.join(self.folder, "imain.ans"))
         with Door(["LOCAL"], folder=self.folder) as door:
             console = door.console
-            console.wait_for(PAUSE)
+            console.wait_for(PRESS_ENTER)
             console.key("Enter")
             console.wait_for("File not found!")
             console.type("h")

@@ -14,18 +14,11 @@ import os
 import shutil
 import struct
 import sys
-import tempfile
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import harness  # noqa: E402
-from harness import Door  # noqa: E402
-
-SAMPLE = os.path.join(harness.SOURCE, "sample")
-PAUSE = "Press (ENTER) to Continue"
-MENU_PROMPT = "Your choice [1-6 I H Q]:"
-THANKS = "Thank you for using Marlwick's Online Interviewer"
+from harness import MAIN_MENU, PRESS_ENTER, THANKS, Door, copy_of_sample  # noqa: E402
 
 CALLER = "Dana Whitfield"
 
@@ -191,8 +184,7 @@ class DropFileSessions(unittest.TestCase):
     caller_name = CALLER
 
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="jobix-dropfile-")
-        shutil.copytree(SAMPLE, self.folder, dirs_exist_ok=True)
+        self.folder = copy_of_sample("jobix-dropfile-")
         # Each session brings its own drop files.
         os.remove(os.path.join(self.folder, "DOOR.SYS"))
         # The minute the fixtures are written: their logon time.
@@ -218,10 +210,10 @@ class DropFileSessions(unittest.TestCase):
         self.put("door.cfg", dos_lines(config))
         with Door(["door.cfg"], folder=self.folder, line="listen", env=env) as door:
             caller = door.connect()
-            caller.wait_for(PAUSE)
+            caller.wait_for(PRESS_ENTER)
             self.assertIn("Welcome, " + self.caller_name, caller.text())
             caller.key("Enter")
-            caller.wait_for(MENU_PROMPT)
+            caller.wait_for(MAIN_MENU)
             caller.type("Q")
             caller.wait_for(THANKS)
             door.assert_exit(0)

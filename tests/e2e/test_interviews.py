@@ -8,15 +8,11 @@ import re
 import shutil
 import struct
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Door, SOURCE  # noqa: E402
+from harness import MAIN_MENU, Door, copy_of_sample, to_main_menu  # noqa: E402
 
-SAMPLE = os.path.join(SOURCE, "sample")
-PRESS_ENTER = "Press (ENTER) to Continue"
-MENU = "Your choice [1-6 I H Q]:"
 PROMPT = "[I]nterview for This Company  [Q]uit  or [N]ext :"
 
 
@@ -26,8 +22,7 @@ def crlf(lines):
 
 class InterviewsEndToEnd(unittest.TestCase):
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="jobix-e2e-interviews-")
-        shutil.copytree(SAMPLE, self.folder, dirs_exist_ok=True)
+        self.folder = copy_of_sample("jobix-e2e-interviews-")
 
     def tearDown(self):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -73,10 +68,7 @@ class InterviewsEndToEnd(unittest.TestCase):
         answers = [["I like tools.", "", "Really.", "", "End"],
                    ["Fixing", "things", "", "", "-"]]
         with Door(["door.cfg"], folder=self.folder, line="listen") as door:
-            caller = door.connect()
-            door.wait_for(PRESS_ENTER, "caller")
-            caller.key("Enter")
-            door.wait_for(MENU, "caller")
+            caller = to_main_menu(door)
             caller.type("5")
             door.wait_for("The following Interviews are Available", "caller")
             door.wait_for(" Business        : Acme Tools", "caller")
@@ -89,7 +81,7 @@ class InterviewsEndToEnd(unittest.TestCase):
                 door.wait_for(question, "caller")
                 for text in lines:
                     caller.line(text)
-            door.wait_for(MENU, "caller")
+            door.wait_for(MAIN_MENU, "caller")
             caller.type("q")
             door.assert_exit(0)
             with open(door.path("ACME.ASW"), "rb") as f:

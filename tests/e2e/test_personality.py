@@ -8,27 +8,20 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Door, SOURCE  # noqa: E402
-
-SAMPLE = os.path.join(SOURCE, "sample")
-PRESS_ENTER = "Press (ENTER) to Continue"
-MENU = "Your choice [1-6 I H Q]:"
+from harness import MAIN_MENU, PRESS_ENTER, SAMPLE, Door, to_main_menu  # noqa: E402
 
 
 class PersonalityOverTheLine(unittest.TestCase):
     def test_whole_test_stores_the_results(self):
         with Door(["door.cfg"], folder=SAMPLE, line="listen") as door:
-            caller = door.connect()
-            door.wait_for(PRESS_ENTER, "caller")
-            caller.key("Enter")
-            door.wait_for(MENU, "caller")
+            caller = to_main_menu(door)
 
             # The tips on the way: page 1, then "n" back to the menu.
             caller.type("3")
             door.wait_for("Interview Tip #1", "caller")
             door.wait_for("More - [Y]es or [N]o :", "caller")
             caller.type("n")
-            door.wait_for(MENU, "caller")
+            door.wait_for(MAIN_MENU, "caller")
 
             caller.type("6")
             door.wait_for("Take the Test - [Y]es or [N]o :", "caller")
@@ -48,7 +41,7 @@ class PersonalityOverTheLine(unittest.TestCase):
                 caller.key("Enter")
                 door.wait_for(lambda s, h=heading: h not in s.text(), "caller")
 
-            door.wait_for(MENU, "caller")
+            door.wait_for(MAIN_MENU, "caller")
             caller.type("q")
             door.assert_exit(0)
 

@@ -14,11 +14,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Door, SOURCE, assert_same_file  # noqa: E402
+from harness import MAIN_MENU, Door, assert_same_file, copy_of_sample, to_main_menu  # noqa: E402
 
-SAMPLE = os.path.join(SOURCE, "sample")
-PRESS_ENTER = "Press (ENTER) to Continue"
-MENU = "Your choice [1-6 I H Q]:"
 BROWSE = "[D]ownload Resume  [R]ead Resume  [Q]uit  or [N]ext :"
 
 IAC, SB, SE = 255, 250, 240
@@ -117,9 +114,8 @@ def _relay(door, rz):
 
 class ResumeDownload(unittest.TestCase):
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="jobix-e2e-resume-")
+        self.folder = copy_of_sample("jobix-e2e-resume-")
         self.received = tempfile.mkdtemp(prefix="jobix-e2e-rz-")
-        shutil.copytree(SAMPLE, self.folder, dirs_exist_ok=True)
 
     def tearDown(self):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -138,10 +134,7 @@ class ResumeDownload(unittest.TestCase):
             f.write(b"\xff\xff\xfb\x01\r\n\r\0\r\x18\x18\x18\xff")
 
         with Door(["door.cfg"], folder=self.folder, line="listen") as door:
-            caller = door.connect()
-            door.wait_for(PRESS_ENTER, "caller")
-            caller.key("Enter")
-            door.wait_for(MENU, "caller")
+            caller = to_main_menu(door)
             caller.type("2")
             door.wait_for(" Resume File Name: 12.RES", "caller")
             door.wait_for(" Name            : Joe Caller", "caller")
@@ -155,7 +148,7 @@ class ResumeDownload(unittest.TestCase):
             # The only resume was the last: the browse ends at the menu. The
             # console tells when: the caller's copy of the menu may have gone
             # to rz in its last read.
-            door.wait_for(MENU, "console")
+            door.wait_for(MAIN_MENU, "console")
             caller.type("q")
             door.assert_exit(0)
 

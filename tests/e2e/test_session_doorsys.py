@@ -9,11 +9,9 @@ import sys
 import tempfile
 import time
 import unittest
-from unittest import mock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import harness  # noqa: E402
-from harness import Door  # noqa: E402
+from harness import Door, connect_without_ansi  # noqa: E402
 
 PROBE = b"\x1b[6n"
 
@@ -56,9 +54,7 @@ class DoorSysSession(unittest.TestCase):
             if answers:
                 door.connect()
             else:
-                # A terminal without ANSI: the cursor request goes unanswered.
-                with mock.patch.object(harness.Caller, "_answer", lambda self, text: None):
-                    door.connect()
+                connect_without_ansi(door)
         except BaseException:
             door.close()
             raise
