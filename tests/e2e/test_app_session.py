@@ -40,6 +40,17 @@ class AppSession(unittest.TestCase):
         self.assertEqual(side.cell(7, 10).fg, 9)
         self.assertEqual(side.cell(2, 20).fg, 11)
 
+    def assert_same_session_rows(self, console, caller):
+        # The sysop sees exactly what an ANSI caller sees, cell for cell and
+        # colour for colour, in the session's rows 1 to 23 (a blank shows
+        # only its background).
+        def seen(cell):
+            return (cell.ch, cell.bg) if cell.ch == " " else (cell.ch, cell.attr)
+        for row in range(1, 24):
+            for col in range(1, 81):
+                self.assertEqual(seen(console.cell(row, col)), seen(caller.cell(row, col)),
+                                 "cell %d,%d" % (row, col))
+
     def test_local_session_through_help_to_quit(self):
         with Door(["LOCAL"], folder=self.folder) as door:
             console = door.console
@@ -70,9 +81,11 @@ class AppSession(unittest.TestCase):
             self.check_start_up_screen(caller)
             self.assertIn("Welcome, Jane Smith", caller.row(9))
             self.assertEqual(caller.cell(1, 1).fg, 8)
+            self.assert_same_session_rows(door.console, caller)
             caller.key("Enter")
             door.wait_for(MAIN_MENU, "both")
             self.assertIn("╔", caller.row(1))  # the ANSI menu screen
+            self.assert_same_session_rows(door.console, caller)
             caller.type("Q")
             door.wait_for(THANKS, "caller")
             door.assert_exit(0)
