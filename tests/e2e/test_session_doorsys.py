@@ -3,7 +3,6 @@ answering the ANSI probe or not, the caller hanging up, and the error log
 after a drop file that is not there."""
 
 import os
-import re
 import shutil
 import sys
 import tempfile
