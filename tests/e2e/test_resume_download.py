@@ -74,7 +74,7 @@ def _relay(door, rz):
     sock, unwrap = door.caller.fd, TelnetUnwrap()
     rz_out = rz.stdout.fileno()
     console = door.console.fileno()
-    deadline = time.monotonic() + door.timeout
+    deadline = time.monotonic() + max(door.timeout, 60.0)  # a transfer under ASan on a busy machine
     try:
         while rz.poll() is None or rz_out is not None:
             left = deadline - time.monotonic()
