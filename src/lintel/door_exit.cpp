@@ -76,7 +76,7 @@ std::string exit_log_line(int16_t number, int16_t line, const DateTime& at) {
 
 void DOOREXIT(const std::string& choice) {
     close_config_file();
-    if (command_tail.find("LOCAL") != std::string::npos) {
+    if (read_switches(command_tail, "").local) {
         local_print(0, 0, "\r\nReturning you to DOS\r\n", 7, 0);
     } else {
         if (to_upper(choice) == "Y") farewell();
