@@ -48,9 +48,11 @@ void farewell() {
 
 void write_back() {
     const int16_t type = sess.DropFileType;
-    if (type >= 1 && type <= 10) {
-        // Types 5 and 9 (GTUSER.BBS) are handed back as they came.
-        if (const DropFormat* format = drop_format_for_type(type); format && format->write) format->write();
+    const DropFormat* format = drop_format_for_type(type);
+    if ((type >= 1 && type <= 10) || format) {
+        // Type 5 and the read-only formats (GTUSER.BBS, DOOR32.SYS) are
+        // handed back as they came.
+        if (format && format->write) format->write();
         return;
     }
     platform().console().beep();
