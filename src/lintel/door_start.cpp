@@ -205,7 +205,7 @@ std::string switch_text(const std::string& tail) {
             continue;
         }
         const size_t end = std::min(text.find(' ', start), text.size());
-        if (text.find('/', start + 1) < end) std::fill(text.begin() + static_cast<long>(start), text.begin() + static_cast<long>(end), ' ');
+        if (text.find('/', start + 1) < end) text.replace(start, end - start, end - start, ' ');
         start = end;
     }
     return text;

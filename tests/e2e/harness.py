@@ -6,7 +6,7 @@ pty line. Both screens are kept as 80 x 25 cells by pyte: the console fed with
 the terminal's UTF-8, the caller fed with its bytes decoded as CP437, the way
 an ANSI-BBS terminal shows them.
 
-    with Door(["DEMO"], line="listen") as door:
+    with Door(["--demo"], line="listen") as door:
         caller = door.connect()
         door.console.wait_for("Press a key")
         caller.type("x")
