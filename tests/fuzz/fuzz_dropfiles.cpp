@@ -68,6 +68,5 @@ FUZZ_TARGET(gtuser_bbs) { round_trip(Files<1>{"GTUSER.BBS"}, data); }
 FUZZ_TARGET(tribbs_sys) { round_trip(Files<1>{"TRIBBS.SYS"}, data); }
 FUZZ_TARGET(pcboard_sys) { round_trip(Files<3>{"PCBOARD.SYS", "PCBOARD.DAT", "USERS"}, data); }
 FUZZ_TARGET(users_sys) { round_trip(Files<4>{"USERS.SYS", "PCBOARD.SYS", "PCBOARD.DAT", "USERS"}, data); }
-// A new format gets its line here (e.g. DOOR32.SYS:
-//   FUZZ_TARGET(door32_sys) { round_trip(Files<1>{"DOOR32.SYS"}, data); }
-// and its seeds in corpus/door32_sys/).
+FUZZ_TARGET(door32_sys) { round_trip(Files<1>{"DOOR32.SYS"}, data); }
+// A new format gets its line here, and its seeds in corpus/<target>/.
