@@ -62,6 +62,8 @@ struct Answer {
 enum class Next { Continue, Finish, Return };
 
 void place_local_cursor() {
+    // With the local display off the console is left as it is: no output.
+    if (sess.LocalDisplay != -1) return;
     Console& console = platform().console();
     console.screen().set_cursor(fw.cur_row, fw.cur_col);
     console.present();
