@@ -32,7 +32,9 @@ run: build
 	cd $(RUNDIR) && $(CURDIR)/build/jobix $(if $(ARGS),$(ARGS),LOCAL)
 
 bench: build
+	$(CC) -O2 -Wall -Wextra -o build/bench_floor bench/floor.c
 	/usr/bin/python3 bench/idle_cpu.py build/jobix
+	/usr/bin/python3 bench/speed.py build/jobix build/bench_floor
 
 clean:
 	rm -rf build build-asan

@@ -48,9 +48,9 @@ std::string record_bytes(const DosFile& file, long size, int16_t recno) {
     return file.read_at(offset, std::min<long>(kUserRecordSize, size - offset));
 }
 
-// The file is read in pieces of whole records, about a megabyte each: one
-// read for any ordinary user file, never one per record.
-constexpr long kPieceRecords = (1L << 20) / static_cast<long>(kUserRecordSize);
+// The file is read in pieces of whole records, about 256 KiB each (5,140
+// callers): one read for an ordinary user file, never one per record.
+constexpr long kPieceRecords = (256L << 10) / static_cast<long>(kUserRecordSize);
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -58,13 +58,13 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 // making strings for the thousands of records that do not.
 bool stored_name_is(std::string_view record, std::string_view key) {
     if (record.size() < kUserNameWidth) return user_name_key(decode_user_record(record).name) == key;
+    // The key has no trailing blanks: the name is the key's letters (any
+    // case) followed by blanks only.
     const std::string_view name = record.substr(0, kUserNameWidth);
-    const size_t end = name.find_last_not_of(' ');
-    const size_t length = end == std::string_view::npos ? 0 : end + 1;
-    if (length != key.size()) return false;
-    for (size_t i = 0; i < length; ++i)
+    if (key.size() > name.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i)
         if (upper(name[i]) != key[i]) return false;
-    return true;
+    return name.find_first_not_of(' ', key.size()) == std::string_view::npos;
 }
 
 }  // namespace

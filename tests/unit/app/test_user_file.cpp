@@ -114,7 +114,7 @@ TEST(UserLookup, FoundAnywhereInALargeFile) {
         int recno;
         bool added;
     } cases[] = {
-        {"Caller 1", 1, false},         {"caller 20560", 20560, false}, {"CALLER 20561", 20561, false},
+        {"Caller 1", 1, false},         {"caller 5140", 5140, false}, {"CALLER 5141", 5141, false},
         {"Caller 25000 ", 25000, false}, {"Caller 25001", 25001, true},
     };
     for (const Case& c : cases) {
