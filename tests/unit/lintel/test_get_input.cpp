@@ -80,6 +80,21 @@ TEST_F(GetInput, OneCheckAndOneReadPerKey) {
     }
 }
 
+// With the local display off the sysop's terminal gets nothing while the
+// caller types: no echo, no cursor moves, no frames.
+TEST_F(GetInput, NothingReachesTheConsoleWhileTheLocalDisplayIsOff) {
+    sess.LocalDisplay = 0;
+    fw.cur_row = 5;
+    fw.cur_col = 10;
+    fake.fake_console.take_written();
+    fake.fake_console.frames = 0;
+    line.type("ab\bc\r");
+    ask(0, 1);
+    EXPECT_EQ(fw.last_answer, "ac");
+    EXPECT_EQ(fake.fake_console.take_written(), "");
+    EXPECT_EQ(fake.fake_console.frames, 0);
+}
+
 TEST_F(GetInput, EchoOnBothScreens) {
     struct Case {
         int16_t echo;
