@@ -9,7 +9,7 @@ of a socket pair as the caller's line (the door's LINTEL_COM1=fd:N), and this
 script as the caller, answering the cursor-position probe. Runs of the two
 alternate, so that the load of a shared machine falls on both alike; each
 figure is the median of its runs, CPU is the scheduler's count
-(/proc/PID/schedstat), wake-ups are context switches (/proc/PID/status).
+(/proc/PID/schedstat), wake-ups are voluntary context switches (/proc/PID/status).
 
 Figures: start-up to the first screen; Enter to the main menu with a user
 file of 32,000 callers (against one of one caller: the difference is the
@@ -54,7 +54,9 @@ def wakeups(pid):
     n = 0
     with open("/proc/%d/status" % pid) as f:
         for line in f:
-            if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+            # Each sleep ends in one wake-up; preemptions while running
+            # (the involuntary switches) are no wake-ups.
+            if line.startswith("voluntary_ctxt_switches"):
                 n += int(line.split()[1])
     return n
 
@@ -375,7 +377,9 @@ def main():
     ap.add_argument("floor")
     ap.add_argument("--rounds", type=int, default=7)
     ap.add_argument("--keys", type=int, default=400)
-    ap.add_argument("--idle", type=float, default=20.0)
+    # A minute: the door wakes about twice a half-minute, so a shorter
+    # window counts in steps too coarse for 0.1 a second.
+    ap.add_argument("--idle", type=float, default=60.0)
     ap.add_argument("--only", nargs="*", default=None, help="start_up keys raw_display idle")
     opts = ap.parse_args()
     bench = Bench(opts)
