@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/terminal_console.h"
 
@@ -35,8 +36,10 @@ void PosixPlatform::wait(Line* line, double deadline) {
 }
 
 Readiness PosixPlatform::wait_ready(Line* line, double deadline) {
-    // Bytes the line already holds need no system call to be found.
-    if (line && line->buffered()) return {true, false};
+    // Bytes the line already holds need no wait; the keyboard is still
+    // asked, without waiting, since a local key goes first.
+    const bool held = line && line->buffered();
+    if (held) deadline = -std::numeric_limits<double>::infinity();
     for (;;) {
         // A pending lone Esc turns into a key at its own moment; a console
         // holding a key already says so with a moment that has passed.
@@ -50,7 +53,7 @@ Readiness PosixPlatform::wait_ready(Line* line, double deadline) {
         pollfd fds[2];
         nfds_t count = 0;
         int line_at = -1, keys_at = -1;
-        if (line && line->poll_fd() >= 0) {
+        if (line && !held && line->poll_fd() >= 0) {
             line_at = static_cast<int>(count);
             fds[count++] = pollfd{line->poll_fd(), POLLIN, 0};
         }
@@ -63,11 +66,12 @@ Readiness PosixPlatform::wait_ready(Line* line, double deadline) {
         // A line without a descriptor can only be asked by reading it.
         if (count == 0 && timeout < 0) return {line != nullptr, false};
         // Nothing to watch and nothing to wait for: no call can find more.
-        if (count == 0 && timeout == 0) return {line != nullptr, console_->key_deadline() <= clock_.monotonic()};
+        if (count == 0 && timeout == 0)
+            return {line != nullptr, console_->key_deadline() <= clock_.monotonic()};
         int ready = ::poll(fds, count, timeout);
         if (ready < 0 && errno != EINTR) return {line != nullptr, true};
         Readiness r;
-        r.line = line && (line->poll_fd() < 0 || (line_at >= 0 && ready > 0 && fds[line_at].revents != 0));
+        r.line = held || (line && (line->poll_fd() < 0 || (line_at >= 0 && ready > 0 && fds[line_at].revents != 0)));
         r.keys = (keys_at >= 0 && ready > 0 && fds[keys_at].revents != 0) ||
                  console_->key_deadline() <= clock_.monotonic();
         if (ready > 0 || r.keys || timeout == 0) return r;
