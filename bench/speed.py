@@ -377,9 +377,10 @@ def main():
     ap.add_argument("floor")
     ap.add_argument("--rounds", type=int, default=7)
     ap.add_argument("--keys", type=int, default=400)
-    # A minute: the door wakes about twice a half-minute, so a shorter
-    # window counts in steps too coarse for 0.1 a second.
-    ap.add_argument("--idle", type=float, default=60.0)
+    # The door wakes about twice a half-minute, so a short window counts in
+    # steps too coarse for 0.1 a second; at 50 s of idleness its line
+    # refresh begins (a few wake-ups on purpose), which 45 s stays before.
+    ap.add_argument("--idle", type=float, default=45.0)
     ap.add_argument("--only", nargs="*", default=None, help="start_up keys raw_display idle")
     opts = ap.parse_args()
     bench = Bench(opts)
