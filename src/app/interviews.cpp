@@ -80,7 +80,8 @@ void answer_interview(const std::string& question_file) {
 
     const UserRecord user = read_user_record(app.user_recno);
     dos_append(answer_file_name(code),
-               answer_block(platform().clock().now(), sess.UserFullName, answered, user), kLocAnswerAppend);
+               answer_block(platform().clock().now(), sess.UserFullName, answered, user), kLocAnswerAppend,
+               Links::Refuse);
 }
 
 }  // namespace

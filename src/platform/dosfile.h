@@ -16,7 +16,7 @@
 namespace jobix {
 
 // How long a shared file's lock is waited for while another process holds
-// it (a stuck node, a backup, a tool), and how often it is tried again.
+// it (a stuck node, a backup, a tool), and the longest pause between tries.
 // Between tries a caller's hang-up is delivered as the carrier-loss event.
 inline constexpr double kLockWaitSeconds = 10.0;
 inline constexpr double kLockRetrySeconds = 0.25;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -18,6 +19,8 @@
 namespace jobix::dosfile_detail {
 
 namespace {
+
+constexpr double kFirstLockRetrySeconds = 0.001;
 
 bool is_folder(const std::string& path) {
     struct stat st;
@@ -54,10 +57,12 @@ int lock_whole_file(int fd, short type) {
 #else
     const int cmd = F_SETLK;
 #endif
-    // Tried without blocking and again after short pauses: a process that
-    // holds the lock for ever must neither hold the session for ever nor
-    // keep it from noticing that the caller has hung up.
+    // Tried without blocking and again after pauses: a process that holds
+    // the lock for ever must neither hold the session for ever nor keep it
+    // from noticing that the caller has hung up. Another node's lock lasts
+    // a moment, so the first pauses are short and each doubles the last.
     double deadline = -1;
+    double pause = kFirstLockRetrySeconds;
     for (;;) {
         if (::fcntl(fd, cmd, &fl) == 0) return 0;
         if (errno == EINTR) continue;
@@ -66,7 +71,8 @@ int lock_whole_file(int fd, short type) {
         if (deadline < 0) deadline = clock.monotonic() + kLockWaitSeconds;
         if (clock.monotonic() >= deadline) return EWOULDBLOCK;
         COMWAITING();  // delivers a hang-up, when the session listens for one
-        clock.sleep(kLockRetrySeconds);
+        clock.sleep(pause);
+        pause = std::min(pause * 2, kLockRetrySeconds);
     }
 }
 

@@ -86,10 +86,10 @@ TEST_F(Resumes, TheOpeningScreenAndNo) {
     EXPECT_FALSE(exists("7.RES"));
 }
 
-TEST_F(Resumes, AnswerNDeletesTheResumeEvenTheEarlierOne) {
+TEST_F(Resumes, AnswerNKeepsTheEarlierResume) {
     put("7.res", "an earlier resume\r\n");
     run_write(writing("Labor", {"Line\r", "/Q\r"}, "N"));
-    EXPECT_FALSE(exists("7.res"));
+    EXPECT_EQ(get("7.res"), "an earlier resume\r\n");
     EXPECT_FALSE(exists("7.RES"));
 }
 
