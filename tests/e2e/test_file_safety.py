@@ -12,13 +12,16 @@ import sys
 import tempfile
 import time
 import unittest
+from unittest import mock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
 from harness import MAIN_MENU, PRESS_ENTER, THANKS, Door, copy_of_sample, to_main_menu  # noqa: E402
 
 LOCK_WAIT = 10  # seconds the door waits for a shared file's lock
 CHECKING = "Checking our records..."
 REFUSAL = "Sorry, but you are not a qualified Interviewer."
+USER_RECORD = 51  # bytes of a caller's record in jobix.dat
 
 
 def crlf(lines):
@@ -104,6 +107,52 @@ class FileSafety(unittest.TestCase):
             self.assertLess(time.monotonic() - start, LOCK_WAIT / 2)
             self.assertIn("Carrier lost", door.console.text())
             self.assert_door_sys_back(door)
+
+    # --- a full disk
+
+    def door_on_a_full_disk(self):
+        """The door run the way a BBS would run it under a file size limit
+        of 512 bytes (SIGXFSZ ignored): a write past it fails as on a full
+        disk, part of it written, every other file of the session fits."""
+        limited = 'trap "" XFSZ; ulimit -f 1; exec "$0" "$@"'
+        jobix = harness.BIN
+        with mock.patch.object(harness, "BIN", "/bin/sh"):
+            return Door(["-c", limited, jobix, "door.cfg"], folder=self.folder, line="listen")
+
+    def assert_closed_on_a_full_disk(self, door, caller):
+        door.wait_for("Please tell the sysop.", "caller")
+        door.wait_for("Disk Full")
+        door.assert_exit(1)
+        self.assert_door_sys_back(door)
+
+    def test_a_full_disk_leaves_whole_records_and_blocks(self):
+        # Ten callers before Jane: her record would cross the limit.
+        others = b"".join(("CALLER %d" % n).encode().ljust(45) + bytes(6) for n in range(10))
+        write(os.path.join(self.folder, "jobix.dat"), others)
+        with self.door_on_a_full_disk() as door:
+            caller = door.connect()
+            door.wait_for(PRESS_ENTER, "caller")
+            caller.key("Enter")
+            self.assert_closed_on_a_full_disk(door, caller)
+            self.assertEqual(read(door.path("jobix.dat")), others)
+
+        # Jane is known; the answer file is nearly at the limit.
+        write(os.path.join(self.folder, "jobix.dat"), b"JANE SMITH".ljust(45) + struct.pack("<3h", 1, 2, 1))
+        self.registry()
+        write(os.path.join(self.folder, "ACME.INV"),
+              crlf(["ACME    ", "Acme Tools", "We make tools.", "Why here?"]))
+        earlier = crlf(["-" * 76, "an earlier caller's block"] + ["x" * 70] * 5)
+        write(os.path.join(self.folder, "ACME.ASW"), earlier)
+        with self.door_on_a_full_disk() as door:
+            caller = to_main_menu(door)
+            caller.type("5")
+            door.wait_for("[I]nterview for This Company", "caller")
+            caller.type("i")
+            door.wait_for("Why here?", "caller")
+            for text in ("Because", "", "", "", ""):
+                caller.line(text)
+            self.assert_closed_on_a_full_disk(door, caller)
+            self.assertEqual(read(door.path("ACME.ASW")), earlier)
 
     # --- the resume: replaced only on yes
 
