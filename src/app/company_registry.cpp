@@ -112,9 +112,8 @@ long append_company_record(const CompanyRecord& company, std::string_view path) 
     // Checked again under the lock: two entries at once cannot both take a code.
     const std::string key = code_key(company.code);
     const std::string all = file.read_at(0, size);
-    for (size_t at = 0; at < all.size(); at += kClientRecordSize)
-        if (code_key(decode_company_record(std::string_view(all).substr(at, kClientRecordSize)).code) == key)
-            return 0;
+    for (size_t at = kCodeAt; at < all.size(); at += kClientRecordSize)
+        if (code_key(std::string_view(all).substr(at, kCodeWidth)) == key) return 0;
     const long count = (size * 2 + kSize) / (2 * kSize);
     file.write_at(count * kSize, encode_company_record(company));
     return count + 1;

@@ -19,7 +19,7 @@ namespace jobix {
 // it (a stuck node, a backup, a tool), and the longest pause between tries.
 // Between tries a caller's hang-up is delivered as the carrier-loss event.
 inline constexpr double kLockWaitSeconds = 10.0;
-inline constexpr double kLockRetrySeconds = 0.25;
+inline constexpr double kLockRetrySeconds = 0.1;
 
 // A shared file whose lock another process held for all of kLockWaitSeconds.
 // Its run-time number is the sharing violation's, 70.
