@@ -44,9 +44,10 @@ bool listed_in_control_file() {
     return false;
 }
 
-// Line n (from 1) of a resume; a file shorter than that shows an empty line.
+// Line n (from 1) of a resume, as text; a file shorter than that shows an
+// empty line.
 std::string resume_line(const std::vector<std::string>& lines, size_t n) {
-    return n <= lines.size() ? cut_trailing_blanks(lines[n - 1]) : std::string();
+    return n <= lines.size() ? harmless_text(cut_trailing_blanks(lines[n - 1])) : std::string();
 }
 
 // One resume's screen; false when the caller quits the browse.

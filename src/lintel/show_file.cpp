@@ -139,9 +139,7 @@ namespace {
 // a terminal's control sequences: each control character is shown as a dot
 // so that nothing reaches a reader's terminal as a command.
 void make_harmless(std::vector<std::string>& lines) {
-    for (std::string& line : lines)
-        for (char& c : line)
-            if (static_cast<unsigned char>(c) < 32 || c == '\x7f') c = '.';
+    for (std::string& line : lines) line = harmless_text(line);
 }
 
 enum class Shown { AsScreen, AsData };
@@ -170,6 +168,13 @@ void show_paged(std::string& name, int16_t pause_after, int16_t clear_first, Sho
 }
 
 }  // namespace
+
+std::string harmless_text(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32 || c == '\x7f') c = '.';
+    return shown;
+}
 
 void SHOWPAGED(std::string& name, int16_t pause_after, int16_t clear_first) {
     show_paged(name, pause_after, clear_first, Shown::AsScreen);

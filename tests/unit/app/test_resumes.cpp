@@ -208,5 +208,19 @@ TEST_F(Resumes, AResumeWithoutItsFirstLinesShowsThemEmpty) {
     EXPECT_EQ(shots[0].rows(1, 3), " Resume File Name: 3.RES\n Name            :\n Job Search Type :");
 }
 
+// A name from a drop file reaches the resume's first line as it came: the
+// browse and the reading show its control characters as dots.
+TEST_F(Resumes, AResumeIsShownAsTextNeverAsCommands) {
+    put("resume.ctl", crlf({"Jane Caller"}));
+    resume("3.RES", "Evil\x1b]0;owned\x07" "Caller", "Labor\x1b[2J");
+    run_browse({"R", "\r"});
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0].rows(2, 3), " Name            : Evil.]0;owned.Caller\n Job Search Type : Labor.[2J");
+    std::string read = shots[1].rows(1, 2);
+    std::erase(read, '\0');
+    EXPECT_EQ(read, "Evil.]0;owned.Caller\nLabor.[2J");
+    EXPECT_EQ(fake.line->output().find('\x07'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace jobix
