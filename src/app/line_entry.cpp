@@ -61,7 +61,9 @@ void preview_and_save(const std::string& file, const std::vector<std::string>& l
     show_data_file(shown, 0, 0);
     ENTERPAUSE();
 
-    if (prompt_key(texts.save_prompt) == "N") return;
+    // Only a "Y" keeps it: an answer that ran out ("-1") or a stray key is
+    // no consent to lose the earlier file.
+    if (prompt_key(texts.save_prompt) != "Y") return;
     pending.commit();
     clear_black();
     say_line(12, texts.saved);

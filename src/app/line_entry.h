@@ -34,9 +34,10 @@ struct SaveTexts {
 };
 
 // Writes the lines (CR LF ended) beside `file`, shows them and asks whether
-// to keep them: any key but "N" puts them in place of `file` with a note;
-// "N" or a hang-up drops them and keeps whatever `file` held before. A
-// symbolic link at `file` is refused (error 75). Errors at `location`.
+// to keep them: "Y" (any case) puts them in place of `file` with a note;
+// any other answer, a time-out or a hang-up drops them and keeps whatever
+// `file` held before. A symbolic link at `file` is refused (error 75).
+// Errors at `location`.
 void preview_and_save(const std::string& file, const std::vector<std::string>& lines, const SaveTexts& texts,
                       int16_t location);
 

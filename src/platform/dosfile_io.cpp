@@ -148,7 +148,10 @@ void dos_append(std::string_view path, std::string_view data, int16_t location, 
     std::string real = dos_resolve(path);
     const int nofollow = links == Links::Refuse ? O_NOFOLLOW : 0;
     FdGuard f{::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | nofollow, 0666)};
-    if (f.fd < 0) throw_open_error(errno, real, location);
+    if (f.fd < 0) {
+        if (links == Links::Refuse) throw_open_error(errno, real, location);
+        throw_file_error(errno, real, location);
+    }
     // O_APPEND alone keeps each write() whole, but a block may take several
     // writes: the lock keeps another node's block out of the middle of ours.
     dosfile_detail::lock_or_throw(f.fd, F_WRLCK, real, location);

@@ -65,7 +65,7 @@ protected:
     // save answer, and the pause after a save.
     static Words entry(const Words& lines, const std::string& save) {
         Words keys = Words{"1", "Y"} + lines + Words{"\r", "\r", save};
-        if (save != "N") keys.push_back("\r");
+        if (save == "Y" || save == "y") keys.push_back("\r");  // the pause after "Saved."
         return keys;
     }
 };

@@ -47,7 +47,7 @@ protected:
     // and the pause after a save.
     static Words writing(const std::string& job, const Words& lines, const std::string& save) {
         Words keys = Words{"Y", job + "\r"} + lines + Words{"\r", "\r", save};
-        if (save != "N") keys.push_back("\r");
+        if (save == "Y" || save == "y") keys.push_back("\r");  // the pause after "Saved."
         return keys;
     }
 
@@ -86,11 +86,15 @@ TEST_F(Resumes, TheOpeningScreenAndNo) {
     EXPECT_FALSE(exists("7.RES"));
 }
 
-TEST_F(Resumes, AnswerNKeepsTheEarlierResume) {
-    put("7.res", "an earlier resume\r\n");
-    run_write(writing("Labor", {"Line\r", "/Q\r"}, "N"));
-    EXPECT_EQ(get("7.res"), "an earlier resume\r\n");
-    EXPECT_FALSE(exists("7.RES"));
+TEST_F(Resumes, OnlyYesReplacesTheEarlierResume) {
+    for (const char* answer : {"N", "x", "\r", kTimeOut.c_str()}) {
+        SCOPED_TRACE(answer);
+        put("7.res", "an earlier resume\r\n");
+        run_write(writing("Labor", {"Line\r", "/Q\r"}, answer));
+        EXPECT_EQ(get("7.res"), "an earlier resume\r\n");
+        EXPECT_FALSE(exists("7.RES"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+    }
 }
 
 TEST_F(Resumes, TheHundredthLineEndsTheResume) {
