@@ -66,7 +66,7 @@ void write_back() {
 
 void write_drop_file_back() {
     // A local session from the command line has no drop file to give back.
-    if (command_tail.find("LOCAL") == std::string::npos) write_back();
+    if (!read_switches(command_tail, "").local) write_back();
 }
 
 int farewell_pad(size_t length) {
