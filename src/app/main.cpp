@@ -16,9 +16,13 @@
 #include "app/demo_screen.h"
 #include "app/startup.h"
 #include "display/error_trap.h"
+#include "lintel/door_start.h"
+#include "lintel/session_log.h"
+#include "platform/local_terminal.h"
 #include "platform/posix_platform.h"
 #include "platform/runtime_error.h"
 #include "platform/serial.h"
+#include "platform/stderr_line.h"
 #include "session/program_end.h"
 
 namespace {
@@ -97,15 +101,27 @@ bool caller_on_stdio(const std::vector<std::string>& args) {
     return false;
 }
 
-// The door under the error trap: the exit code it ends with.
+// A session in which the sysop is the caller ("LOCAL", "ADD") needs the
+// sysop at a terminal that shows the whole screen: without one it would
+// run blind until it is killed.
+bool sysop_is_caller(const std::vector<std::string>& args) {
+    const std::string tail = make_command_tail(args);
+    return is_company_entry(tail) || read_switches(tail, "").local;
+}
+
+// The door under the error trap: the exit code it ends with. Why it gave
+// up, when it did, goes to jobix.log here and to standard error later.
 int run_trapped(const std::vector<std::string>& args, std::string& failure) {
     try {
         run_under_trap([&] { run_door(args); });
     } catch (const ProgramEnd& end) {
+        failure = end.failure;
+        if (!failure.empty()) log_session_end(failure);
         return end.exit_code;
     } catch (const RuntimeError& e) {
         // The trap itself failed (the log could not be written): not trapped again.
         failure = e.what();
+        log_session_end(failure);
     }
     return 1;
 }
@@ -115,6 +131,14 @@ int run_trapped(const std::vector<std::string>& args, std::string& failure) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int demo = demo_port(args);
+    if (demo == 0 && sysop_is_caller(args)) {
+        if (const std::string problem = local_terminal_problem(); !problem.empty()) {
+            std::fprintf(stderr, "jobix: a session with the sysop as the caller %s.\n", problem.c_str());
+            return 1;
+        }
+    }
+    // Asked before any line opens: an inherited descriptor is closed at the end.
+    const bool quiet = stderr_is_callers_line();
     int code = 1;
     std::string failure;
     {
@@ -132,6 +156,6 @@ int main(int argc, char** argv) {
         install_platform(nullptr);
     }
     // After the console has given the terminal back, so that it stays in view.
-    if (!failure.empty()) std::fprintf(stderr, "jobix: %s\n", failure.c_str());
+    if (!failure.empty() && !quiet) std::fprintf(stderr, "jobix: %s\n", failure.c_str());
     return code;
 }

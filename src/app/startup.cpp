@@ -14,6 +14,7 @@
 #include "lintel/door_exit.h"
 #include "lintel/door_start.h"
 #include "lintel/input.h"
+#include "lintel/session_log.h"
 #include "session/framework.h"
 #include "session/program_end.h"
 #include "session/session_record.h"
@@ -98,6 +99,7 @@ void run_door(const std::vector<std::string>& args) {
 
     local_clear();
     DOORSTART();
+    fw.log_stage = kLogSessionOpen;
     close_config_file();
     PURGEINPUT(0);
     int16_t black = 0;
@@ -107,6 +109,7 @@ void run_door(const std::vector<std::string>& args) {
     SAYLINE(3);
     DETECTGRAPHICS();
     if (sess.AnsiEnabled != 0) sess.ColorEnabled = -1;
+    log_session_start();
 
     // From here every run-time error goes to the error trap (main() catches
     // it).
@@ -117,6 +120,7 @@ void run_door(const std::vector<std::string>& args) {
     look_up_caller();
     main_menu();
     // The menu ends the visit itself; this only keeps the promise above.
+    fw.end_how = "quit";
     DOOREXIT("Y");
 }
 

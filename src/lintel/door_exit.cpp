@@ -9,10 +9,12 @@
 #include "display/terminal_io.h"
 #include "dropfile/formats.h"
 #include "lintel/door_start.h"
+#include "lintel/session_log.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
 #include "platform/serial.h"
 #include "session/conversions.h"
+#include "session/framework.h"
 #include "session/program_end.h"
 #include "session/session_record.h"
 
@@ -85,6 +87,7 @@ void DOOREXIT(const std::string& choice) {
     if (run_error.number != 0)
         dos_append(kErrorLog, exit_log_line(run_error.number, run_error.line, platform().clock().now()),
                    kLocExitLog);
+    log_session_end(fw.end_how.empty() ? "ended" : fw.end_how);
     if (sess.LocalMode == 0) COMCLOSE();
     throw ProgramEnd{0};
 }

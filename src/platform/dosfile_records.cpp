@@ -23,13 +23,14 @@ DosFile::DosFile(std::string_view path, Mode mode, int16_t location) : location_
         case Mode::ReadWrite: flags |= O_RDWR; break;
         case Mode::Create: flags |= O_RDWR | O_CREAT; break;
     }
+    const char* doing = mode == Mode::Read ? "read" : "write";
     int fd = ::open(path_.c_str(), flags, 0666);
-    if (fd < 0) throw_file_error(errno, path_, location_);
+    if (fd < 0) throw_file_error(errno, path_, location_, doing);
     struct stat st;
     int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
     if (err) {
         ::close(fd);
-        throw_file_error(err, path_, location_);
+        throw_file_error(err, path_, location_, doing);
     }
     fd_ = fd;
     writable_ = mode != Mode::Read;
@@ -54,7 +55,7 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
 
 long DosFile::size() const {
     struct stat st;
-    if (::fstat(fd_, &st) != 0) throw_file_error(errno, path_, location_);
+    if (::fstat(fd_, &st) != 0) throw_file_error(errno, path_, location_, "read");
     return static_cast<long>(st.st_size);
 }
 
@@ -65,9 +66,9 @@ std::string DosFile::read_at(long offset, long length) const {
         ssize_t n = ::pread(fd_, data.data() + got, data.size() - got, static_cast<off_t>(offset + got));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw_file_error(errno, path_, location_);
+            throw_file_error(errno, path_, location_, "read");
         }
-        if (n == 0) throw RuntimeError(kErrInputPastEnd, location_, path_ + ": input past end");
+        if (n == 0) throw RuntimeError(kErrInputPastEnd, location_, "cannot read " + path_ + ": it ends too soon");
         got += static_cast<size_t>(n);
     }
     return data;
@@ -79,7 +80,7 @@ void DosFile::write_at(long offset, std::string_view data) {
         ssize_t n = ::pwrite(fd_, data.data() + put, data.size() - put, static_cast<off_t>(offset + put));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw_file_error(errno, path_, location_);
+            throw_file_error(errno, path_, location_, "write");
         }
         put += static_cast<size_t>(n);
     }
@@ -89,7 +90,7 @@ void DosFile::lock() {
     // A file opened for reading only can hold a read lock, which still keeps
     // every writer out while it is held.
     if (int err = dosfile_detail::lock_whole_file(fd_, writable_ ? F_WRLCK : F_RDLCK))
-        throw_file_error(err, path_, location_);
+        throw_file_error(err, path_, location_, "lock");
 }
 
 void DosFile::unlock() {
