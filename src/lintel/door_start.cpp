@@ -14,6 +14,7 @@
 #include "dropfile/caller_check.h"
 #include "dropfile/formats.h"
 #include "lintel/door_exit.h"
+#include "platform/call_wait.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
 #include "platform/runtime_error.h"
@@ -168,7 +169,8 @@ void local_centred(int row, std::string text, int16_t colour) {
     CLRSCR(black);
     local_centred(10, "The caller's line on port " + std::to_string(sess.ComPort) + " cannot be opened:", 12);
     local_centred(11, com_error(), 7);
-    PAUSESECS(5);
+    // A sysop who gave up the wait for a call has read enough.
+    if (!call_wait_given_up()) PAUSESECS(5);
     throw ProgramEnd{1, "cannot open the caller's line (port " + std::to_string(sess.ComPort) + "): " + com_error()};
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/line_listen.h"
 #include "platform/terminal_console.h"
 
 namespace jobix {
@@ -26,7 +27,11 @@ std::unique_ptr<Line> PosixPlatform::make_port_line(int port, std::string& error
     }
     std::string description = env("LINTEL_COM" + std::to_string(port));
     if (description.empty()) description = "/dev/ttyS" + std::to_string(port - 1);
-    return make_line(description, error);
+    std::unique_ptr<Line> line = make_line(description, error);
+    // The sysop sees a listen: line wait for its caller and may give up.
+    if (auto* listen = dynamic_cast<ListenLine*>(line.get()))
+        listen->set_call_wait(console_call_wait(*console_, clock_));
+    return line;
 }
 
 void PosixPlatform::wait(Line* line, double deadline) {
