@@ -443,12 +443,14 @@ class Door:
 
     line: None (no caller's line set), "listen" (LINTEL_COM<port> is a
     listen: address; connect() dials it), "pty" or "pty,telnet" (the caller
-    is the master of a fresh pty whose slave is the line).
+    is the master of a fresh pty whose slave is the line). shared: a door
+    folder that several nodes run in at once, used as it is and left behind.
     """
 
-    def __init__(self, args=(), folder=None, line=None, port=1, env=None, timeout=None):
+    def __init__(self, args=(), folder=None, line=None, port=1, env=None, timeout=None, shared=None):
         self.timeout = TIMEOUT if timeout is None else timeout
-        self.workdir = tempfile.mkdtemp(prefix="jobix-e2e-")
+        self._own_workdir = shared is None
+        self.workdir = shared or tempfile.mkdtemp(prefix="jobix-e2e-")
         if folder:
             shutil.copytree(folder, self.workdir, dirs_exist_ok=True)
         self.caller = None
@@ -599,7 +601,9 @@ class Door:
             self.caller.hang_up()
         if self._pty_slave is not None:
             os.close(self._pty_slave)
-        if os.environ.get("JOBIX_KEEP"):
+        if not self._own_workdir:
+            pass
+        elif os.environ.get("JOBIX_KEEP"):
             print("kept", self.workdir)
         else:
             shutil.rmtree(self.workdir, ignore_errors=True)
