@@ -22,6 +22,7 @@
 #include "platform/posix_platform.h"
 #include "platform/runtime_error.h"
 #include "platform/serial.h"
+#include "platform/terminal_console.h"
 #include "platform/stderr_line.h"
 #include "session/program_end.h"
 
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
     const int demo = demo_port(args);
     if (demo == 0 && sysop_is_caller(args)) {
         if (const std::string problem = local_terminal_problem(); !problem.empty()) {
-            std::fprintf(stderr, "jobix: a session with the sysop as the caller %s.\n", problem.c_str());
+            std::fprintf(stderr, "jobix: LOCAL and ADD need the sysop at a terminal of at least %d x %d; %s.\n",
+                         kMinTermCols, kMinTermRows, problem.c_str());
             return 1;
         }
     }

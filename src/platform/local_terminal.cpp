@@ -9,13 +9,11 @@
 namespace jobix {
 
 std::string local_terminal_problem() {
-    const std::string need = "needs a terminal of at least " + std::to_string(kMinTermCols) + " x " +
-                             std::to_string(kMinTermRows) + " for the sysop";
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return need + "; standard input and output are not one";
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return "standard input and output are not a terminal";
     winsize ws{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return {};
     if (ws.ws_col >= kMinTermCols && ws.ws_row >= kMinTermRows) return {};
-    return need + "; this one is " + std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row);
+    return "this terminal is " + std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row);
 }
 
 }  // namespace jobix

@@ -11,7 +11,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import MAIN_MENU, Door, copy_of_sample  # noqa: E402
+from harness import MAIN_MENU, SAMPLE, Door, copy_of_sample  # noqa: E402
 
 LOG_LINE = re.compile(r"^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d node (\d+): (.*)$")
 
@@ -19,8 +19,7 @@ LOG_LINE = re.compile(r"^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d node (\d+): (.*)$")
 def door_sys(node, name, time_left="49"):
     """The sample DOOR.SYS for node `node` (line 4), caller `name` (line 10)
     with `time_left` minutes (line 19)."""
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sample", "DOOR.SYS"),
-              "rb") as f:
+    with open(os.path.join(SAMPLE, "DOOR.SYS"), "rb") as f:
         lines = f.read().split(b"\r\n")
     lines[3], lines[9], lines[18] = str(node).encode(), name.encode(), time_left.encode()
     return b"\r\n".join(lines)
