@@ -12,6 +12,8 @@ import sys
 import tempfile
 import unittest
 
+import pexpect
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import BIN, SAMPLE, TIMEOUT  # noqa: E402
 
@@ -114,6 +116,21 @@ class StartFailures(unittest.TestCase):
         self.assertEqual(lines[-1], "", "the last line is whole")
         events = [LOG_LINE.match(line).group(1) for line in lines[:-1]]
         self.assertCountEqual(events, ["start-up failed: " + said for said, _ in runs])
+
+    def test_nothing_reaches_a_caller_whose_line_is_standard_error_too(self):
+        """A BBS that gives a stdio door one pty as its standard input, output
+        and error: the failure goes to jobix.log only."""
+        self.set_up_node(1, None)
+        env = {k: v for k, v in os.environ.items() if not k.startswith("LINTEL_COM")}
+        env["LINTEL_COM1"] = "stdio"
+        child = pexpect.spawn(BIN, ["node1.cfg"], cwd=self.folder, env=env, timeout=TIMEOUT * 3)
+        child.expect(pexpect.EOF)
+        child.close()
+        self.assertEqual(child.exitstatus, 1)
+        self.assertNotIn(b"jobix:", child.before)
+        self.assertNotIn(b"DOOR.SYS", child.before)
+        with open(self.path("jobix.log")) as f:
+            self.assertIn("start-up failed: " + CASES[0][3] + "\n", f.read())
 
 
 if __name__ == "__main__":
