@@ -22,8 +22,8 @@
 #include "platform/posix_platform.h"
 #include "platform/runtime_error.h"
 #include "platform/serial.h"
-#include "platform/terminal_console.h"
 #include "platform/stderr_line.h"
+#include "platform/terminal_console.h"
 #include "session/program_end.h"
 
 namespace {

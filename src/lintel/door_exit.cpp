@@ -87,9 +87,14 @@ void DOOREXIT(const std::string& choice) {
     if (run_error.number != 0)
         dos_append(kErrorLog, exit_log_line(run_error.number, run_error.line, platform().clock().now()),
                    kLocExitLog);
-    log_session_end(fw.end_how.empty() ? "ended" : fw.end_how);
+    // Before start-up has a session (an old DOS, no FOSSIL driver) the way
+    // out is a failure the sysop should read about, though the BBS gets its
+    // drop file back and exit code 0 as ever.
+    const bool failed_start = fw.log_stage == kLogNothing;
+    const std::string how = fw.end_how.empty() ? "ended" : fw.end_how;
+    log_session_end(how);
     if (sess.LocalMode == 0) COMCLOSE();
-    throw ProgramEnd{0};
+    throw ProgramEnd{0, failed_start ? how : std::string()};
 }
 
 }  // namespace jobix

@@ -3,6 +3,8 @@
 // and every way start-up ends without a session.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "lintel/door_exit.h"
 #include "lintel_fixture.h"
 #include "platform/runtime_error.h"
@@ -216,9 +218,10 @@ TEST_F(DoorStart, LineThatDoesNotOpenEndsTheSession) {
         const char* seen;
         int code;
         bool written_back;
+        const char* failure;  // the sysop's account, as it begins
     } cases[] = {
-        {"DOOR.CFG /FD", "Fossil driver not initialized!", 0, true},
-        {"DOOR.CFG", "cannot be opened", 1, false},
+        {"DOOR.CFG /FD", "Fossil driver not initialized!", 0, true, "fossil driver not initialized: cannot open"},
+        {"DOOR.CFG", "cannot be opened", 1, false, "cannot open the caller's line (port 1): cannot open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tail);
@@ -227,7 +230,15 @@ TEST_F(DoorStart, LineThatDoesNotOpenEndsTheSession) {
         sess = SessionRecord{};
         line.fail_open = true;
         command_tail = c.tail;
-        EXPECT_EQ(ends_with_code([] { DOORSTART(); }), c.code);
+        std::optional<ProgramEnd> end;
+        try {
+            DOORSTART();
+        } catch (const ProgramEnd& e) {
+            end = e;
+        }
+        ASSERT_TRUE(end.has_value());
+        EXPECT_EQ(end->exit_code, c.code);
+        EXPECT_EQ(end->failure.rfind(c.failure, 0), 0u) << end->failure;
         EXPECT_NE(row(10).find(c.seen), std::string::npos) << screen_text();
         EXPECT_NE(row(11).find("cannot open the line"), std::string::npos) << screen_text();
         EXPECT_EQ(get("DOOR.SYS").find("01-15-95") != std::string::npos, c.written_back);
