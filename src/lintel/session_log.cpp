@@ -8,6 +8,7 @@
 #include "dropfile/formats.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
+#include "platform/port_lines.h"
 #include "session/conversions.h"
 #include "session/framework.h"
 #include "session/session_record.h"
@@ -24,13 +25,9 @@ std::string drop_file_name() {
     return "drop file type " + std::to_string(sess.DropFileType);
 }
 
-// The line as the sysop described it (LINTEL_COM<N>), else the serial
-// device port N means.
-std::string line_description() {
-    const std::string described = platform().env("LINTEL_COM" + std::to_string(sess.ComPort));
-    if (!described.empty()) return described;
-    return "/dev/ttyS" + std::to_string(sess.ComPort - 1);
-}
+// The line as the sysop described it (LINTEL_COM<N>), as the drop file
+// handed it over, else the serial device port N means.
+std::string line_description() { return port_line_description(sess.ComPort, platform()); }
 
 // The character set the caller's screen gets.
 std::string caller_charset() { return "CP437"; }

@@ -3,11 +3,14 @@
 // messages must never reach the caller.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace jobix {
 
-// True when standard error is the same open file as a line that one of
-// LINTEL_COM0 .. LINTEL_COM15 describes ("stdio": standard input or output;
-// "fd:N": descriptor N). Ask before any line is opened or closed.
-bool stderr_is_callers_line();
+// True when standard error is the same open file as a line one of the
+// descriptions names ("stdio": standard input or output; "fd:N":
+// descriptor N). Ask while those descriptors are still open.
+bool stderr_is_callers_line(const std::vector<std::string>& line_descriptions);
 
 }  // namespace jobix

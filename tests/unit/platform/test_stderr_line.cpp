@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/stderr_line.h"
 
@@ -18,7 +19,7 @@ namespace {
 TEST(StderrLine, TellsTheCallersLineFromASeparateStandardError) {
     struct Case {
         const char* name;
-        const char* line;      // LINTEL_COM1; "fd:" gets the socket's number
+        const char* line;       // the caller's line; "fd:" gets the socket's number
         bool stderr_on_socket;  // 2 is the caller's socket too
         bool stdio_on_socket;   // 0 and 1 are the caller's socket
         bool expected;
@@ -42,13 +43,10 @@ TEST(StderrLine, TellsTheCallersLineFromASeparateStandardError) {
                 ::dup2(sv[0], 0);
                 ::dup2(sv[0], 1);
             }
-            for (int port = 0; port <= 15; ++port) ::unsetenv(("LINTEL_COM" + std::to_string(port)).c_str());
-            if (c.line) {
-                std::string line = c.line;
-                if (line == "fd:") line += std::to_string(sv[0]);
-                ::setenv("LINTEL_COM1", line.c_str(), 1);
-            }
-            std::_Exit(stderr_is_callers_line() ? 1 : 0);
+            std::vector<std::string> lines;
+            if (c.line) lines.push_back(std::string(c.line) + (std::string(c.line) == "fd:" ? std::to_string(sv[0]) : ""));
+            lines.push_back("/dev/ttyS0");
+            std::_Exit(stderr_is_callers_line(lines) ? 1 : 0);
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
