@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/demo_screen.h"
 #include "app/startup.h"
+#include "display/caller_region.h"
 #include "display/error_trap.h"
 #include "lintel/door_start.h"
 #include "lintel/session_log.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
         // Asked while the caller's line is still open (a socket the drop
         // file handed over is closed with it).
         quiet = stderr_is_callers_line(port_line_descriptions(real));
+        caller_region_end();
         COMCLOSE();
         install_platform(nullptr);
     }

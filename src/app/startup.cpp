@@ -8,6 +8,7 @@
 #include "app/user_file.h"
 #include "display/boxit.h"
 #include "display/bigtext.h"
+#include "display/caller_region.h"
 #include "display/cprint.h"
 #include "display/screen.h"
 #include "display/terminal_io.h"
@@ -109,6 +110,7 @@ void run_door(const std::vector<std::string>& args) {
     SAYLINE(3);
     DETECTGRAPHICS();
     if (sess.AnsiEnabled != 0) sess.ColorEnabled = -1;
+    caller_region_begin();
     log_session_start();
 
     // From here every run-time error goes to the error trap (main() catches

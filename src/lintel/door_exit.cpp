@@ -3,6 +3,7 @@
 #include "lintel/door_exit.h"
 
 #include "display/bigtext.h"
+#include "display/caller_region.h"
 #include "display/cprint.h"
 #include "display/error_trap.h"
 #include "display/screen.h"
@@ -89,6 +90,7 @@ void DOOREXIT(const std::string& choice) {
     if (run_error.number != 0)
         dos_append(kErrorLog, exit_log_line(run_error.number, run_error.line, platform().clock().now()),
                    kLocExitLog);
+    caller_region_end();
     // Before start-up has a session (an old DOS, no FOSSIL driver) the way
     // out is a failure the sysop should read about, though the BBS gets its
     // drop file back and exit code 0 as ever.
