@@ -71,6 +71,7 @@ void wrong_password(const Business& b) {
         clear_black();
         say_line(12, "Too many wrong passwords: this visit ends now.");
         session_log("visit ended after " + std::to_string(n) + " wrong passwords for business " + b.base);
+        fw.end_how = "too many wrong passwords";
         DOOREXIT("Y");
     }
     PAUSESECS(static_cast<int16_t>(kFirstPauseSeconds << (n - 1)));

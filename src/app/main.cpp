@@ -18,9 +18,14 @@
 #include "display/caller_region.h"
 #include "display/error_trap.h"
 #include "lintel/door_start.h"
+#include "lintel/session_log.h"
+#include "platform/local_terminal.h"
+#include "platform/port_lines.h"
 #include "platform/posix_platform.h"
 #include "platform/runtime_error.h"
 #include "platform/serial.h"
+#include "platform/stderr_line.h"
+#include "platform/terminal_console.h"
 #include "session/program_end.h"
 
 namespace {
@@ -84,15 +89,34 @@ bool caller_on_stdio(const std::vector<std::string>& args) {
     return false;
 }
 
-// The door under the error trap: the exit code it ends with.
+// A session in which the sysop is the caller ("LOCAL", "ADD") needs the
+// sysop at a terminal that shows the whole screen: without one it would
+// run blind until it is killed.
+bool sysop_is_caller(const std::vector<std::string>& args) {
+    const std::string tail = make_command_tail(args);
+    return is_company_entry(tail) || read_switches(tail, "").local;
+}
+
+// What every port's line is, for telling standard error from it.
+std::vector<std::string> port_line_descriptions(const Platform& on) {
+    std::vector<std::string> lines;
+    for (int port = 0; port <= kHighestPort; ++port) lines.push_back(port_line_description(port, on));
+    return lines;
+}
+
+// The door under the error trap: the exit code it ends with. Why it gave
+// up, when it did, goes to jobix.log here and to standard error later.
 int run_trapped(const std::vector<std::string>& args, std::string& failure) {
     try {
         run_under_trap([&] { run_door(args); });
     } catch (const ProgramEnd& end) {
+        failure = end.failure;
+        if (!failure.empty()) log_session_end(failure);
         return end.exit_code;
     } catch (const RuntimeError& e) {
         // The trap itself failed (the log could not be written): not trapped again.
         failure = e.what();
+        log_session_end(failure);
     }
     return 1;
 }
@@ -112,6 +136,14 @@ int main(int argc, char** argv) {
     const std::vector<std::string>& args = command.words;
     drop_file_option = command.drop_file;
     const int demo = command.demo_port;
+    if (demo == 0 && sysop_is_caller(args)) {
+        if (const std::string problem = local_terminal_problem(); !problem.empty()) {
+            std::fprintf(stderr, "jobix: LOCAL and ADD need the sysop at a terminal of at least %d x %d; %s.\n",
+                         kMinTermCols, kMinTermRows, problem.c_str());
+            return 1;
+        }
+    }
+    bool quiet = false;
     int code = 1;
     std::string failure;
     {
@@ -125,11 +157,14 @@ int main(int argc, char** argv) {
             failure = e.what();
             code = 1;
         }
+        // Asked while the caller's line is still open (a socket the drop
+        // file handed over is closed with it).
+        quiet = stderr_is_callers_line(port_line_descriptions(real));
         caller_region_end();
         COMCLOSE();
         install_platform(nullptr);
     }
     // After the console has given the terminal back, so that it stays in view.
-    if (!failure.empty()) std::fprintf(stderr, "jobix: %s\n", failure.c_str());
+    if (!failure.empty() && !quiet) std::fprintf(stderr, "jobix: %s\n", failure.c_str());
     return code;
 }

@@ -69,6 +69,7 @@ void show_help() {
 
 void end_visit() {
     clear_screen();
+    fw.end_how = "quit";
     DOOREXIT("Y");
 }
 

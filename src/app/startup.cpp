@@ -16,6 +16,7 @@
 #include "lintel/door_start.h"
 #include "lintel/input.h"
 #include "lintel/session_failure.h"
+#include "lintel/session_log.h"
 #include "session/framework.h"
 #include "session/program_end.h"
 #include "session/session_record.h"
@@ -100,6 +101,7 @@ void run_door(const std::vector<std::string>& args) {
 
     local_clear();
     DOORSTART();
+    fw.log_stage = kLogSessionOpen;
     try {
         run_session();
     } catch (const FileBusy& busy) {
@@ -121,6 +123,7 @@ void run_session() {
     DETECTGRAPHICS();
     if (sess.AnsiEnabled != 0) sess.ColorEnabled = -1;
     caller_region_begin();
+    log_session_start();
 
     // From here every run-time error goes to the error trap (main() catches
     // it).
@@ -131,6 +134,7 @@ void run_session() {
     look_up_caller();
     main_menu();
     // The menu ends the visit itself; this only keeps the promise above.
+    fw.end_how = "quit";
     DOOREXIT("Y");
 }
 

@@ -80,7 +80,15 @@ std::string errtrap_log_line(int16_t number, int16_t location, const DateTime& a
            date_text(at) + " AT " + time_text(at) + "\r\n";
 }
 
-void ERRTRAP(int16_t number, int16_t location) {
+std::string trap_failure_text(int16_t number, int16_t location, const std::string& what) {
+    std::string text = "error " + std::to_string(number) + " (" + error_message(number) + ") in line " +
+                       std::to_string(location);
+    // A bare number says nothing the message has not.
+    if (!what.empty() && what != RuntimeError(number, location).what()) text += ": " + what;
+    return text;
+}
+
+void ERRTRAP(int16_t number, int16_t location, const std::string& what) {
     const char* message = error_message(number);
     Console& console = platform().console();
     local_clear();
@@ -91,16 +99,16 @@ void ERRTRAP(int16_t number, int16_t location) {
     pause_or_local_key(kTrapPause);
     // Stamped as the line is written, after the pause.
     dos_append(kErrorLog, errtrap_log_line(number, location, platform().clock().now()), 0);
-    throw ProgramEnd{1};
+    throw ProgramEnd{1, trap_failure_text(number, location, what)};
 }
 
 void run_under_trap(const std::function<void()>& body) {
     try {
         body();
     } catch (const RuntimeError& e) {
-        ERRTRAP(e.number, e.location);
+        ERRTRAP(e.number, e.location, e.what());
     } catch (const std::exception& e) {
-        ERRTRAP(number_for(e), 0);
+        ERRTRAP(number_for(e), 0, e.what());
     }
 }
 

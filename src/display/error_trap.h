@@ -28,9 +28,15 @@ std::string errtrap_log_line(int16_t number, int16_t location, const DateTime& a
 
 // Shows the failure, pauses 2 seconds (a local key ends that early),
 // appends the log line and ends the program (ProgramEnd, exit code 1)
-// without writing the drop file back. A failure to write the log is not
-// trapped again: its RuntimeError goes on to main().
-[[noreturn]] void ERRTRAP(int16_t number, int16_t location);
+// without writing the drop file back. The end carries, for the sysop, the
+// number, its message, the location and `what` (the file and the system's
+// reason, when known). A failure to write the log is not trapped again:
+// its RuntimeError goes on to main().
+[[noreturn]] void ERRTRAP(int16_t number, int16_t location, const std::string& what = {});
+
+// The trap's account for the sysop: "error 70 (Permission denied) in line
+// 20: cannot read nodes/3/DOOR.SYS: permission denied".
+std::string trap_failure_text(int16_t number, int16_t location, const std::string& what);
 
 // Runs `body` under the error trap: our RuntimeError goes to ERRTRAP with
 // its number and location; an exception of the library on the way (an index

@@ -84,7 +84,7 @@ constexpr LineRow kRows[] = {
     {2, read_speed, write_speed},
     {3, get_text<&S::City>, put_text<&S::City>},
     {4, get_number<&S::SecurityLevel>, put_number<&S::SecurityLevel>},
-    {5, get_number<&S::TimeLeft>, put_number<&S::TimeRemaining>},
+    {5, get_time_left<&S::TimeLeft>, put_number<&S::TimeRemaining>},
     {6, read_graphics, put_text<&S::GraphicsMode>},
     {7, get_text<&S::Password>, put_text<&S::Password>},
     {8, get_number<&S::UserRecordNumber>, put_number<&S::UserRecordNumber>},

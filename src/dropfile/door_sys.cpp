@@ -65,7 +65,7 @@ constexpr LineRow kRows[] = {
     {16, get_number<&S::TimesOn>, put_number<&S::TimesOn>},
     {17, read_last_call, put_text<&S::LastCallDate>},
     {18, get_text<&S::SecondsLeftText>, write_seconds_left},
-    {19, get_number<&S::TimeLeft>, put_number<&S::TimeRemaining>},
+    {19, get_time_left<&S::TimeLeft>, put_number<&S::TimeRemaining>},
     {20, read_graphics, put_text<&S::GraphicsMode>},
     {21, get_number<&S::PageLength>, put_number<&S::PageLength>},
     {22, get_text<&S::ExpertMode>, put_text<&S::ExpertMode>},

@@ -53,7 +53,7 @@ constexpr LineRow kRows[] = {
     {9, get_text<&S::City>, put_text<&S::City>},
     {10, read_graphics, put_text<&S::GraphicsMode>},
     {11, get_number<&S::SecurityLevel>, put_basic_number<&S::SecurityLevel>},
-    {12, get_number<&S::TimeLeft>, put_basic_number<&S::TimeRemaining>},
+    {12, get_time_left<&S::TimeLeft>, put_basic_number<&S::TimeRemaining>},
     {13, get_text<&S::TrailingLine>, put_text_if_any<&S::TrailingLine>},
 };
 

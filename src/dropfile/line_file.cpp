@@ -2,6 +2,7 @@
 // line-oriented drop files.
 #include "dropfile/line_file.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/clock.h"
@@ -14,16 +15,6 @@ namespace jobix {
 namespace {
 
 constexpr double kMissingFilePause = 4.0;
-
-bool can_open(const std::string& path, int16_t step) {
-    if (!dos_is_file(path)) return false;
-    try {
-        DosFile probe(path, DosFile::Mode::Read, step);
-        return probe.is_open();
-    } catch (const RuntimeError&) {
-        return false;
-    }
-}
 
 // The pause a key press cuts short; nothing else is polled.
 void pause_for_key(double seconds) {
@@ -38,16 +29,22 @@ void pause_for_key(double seconds) {
 }  // namespace
 
 void CHECKDROPFILE(const std::string& path, int16_t step) {
-    if (can_open(path, step)) return;
-    Console& local = platform().console();
-    // Straight to the local screen: the sysop must see this whatever the
-    // display switch says, and no caller's line is open yet.
-    local.write("\x1b[0m\x1b[2J");
-    local.beep();
-    local.write("\x1b[19;20H\x1b[0;1;31;40mError reading System File!!\x1b[0m");
-    local.present();
-    pause_for_key(kMissingFilePause);
-    throw RuntimeError(kErrFileNotFound, step, "drop file not found: " + path);
+    try {
+        dos_check_readable(path, step);
+        return;
+    } catch (const RuntimeError&) {
+        Console& local = platform().console();
+        // Straight to the local screen: the sysop must see this whatever the
+        // display switch says, and no caller's line is open yet.
+        local.write("\x1b[0m\x1b[2J");
+        local.beep();
+        local.write("\x1b[19;20H\x1b[0;1;31;40mError reading System File!!\x1b[0m");
+        local.present();
+        pause_for_key(kMissingFilePause);
+        // Missing, a folder, refused: the number says which, the text names
+        // the file and the system's reason.
+        throw;
+    }
 }
 
 std::vector<std::string> READLINES(const std::string& path, int count, bool strip, int16_t location) {
@@ -73,8 +70,11 @@ void apply_lines(const LineFormat& format, const std::vector<std::string>& lines
 void read_line_file(const LineFormat& format) {
     sess.DropFileType = format.type;
     CHECKDROPFILE(sess.DropFilePath, format.step);
-    apply_lines(format, READLINES(sess.DropFilePath, static_cast<int>(format.rows.size()), format.trim,
-                                  format.step));
+    const std::vector<std::string> lines =
+        READLINES(sess.DropFilePath, static_cast<int>(format.rows.size()), format.trim, format.step);
+    if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return trim(l).empty(); }))
+        REFUSEDROPFILE("it is empty");
+    apply_lines(format, lines);
 }
 
 std::string render_lines(const LineFormat& format) {

@@ -12,14 +12,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "dropfile/caller_check.h"
 #include "session/conversions.h"
 #include "session/session_record.h"
 
 namespace jobix {
 
-// Ends the program through the error trap (error 53 at `step`) when the drop
-// file cannot be opened for reading, after telling the sysop on the local
-// screen and pausing 4 seconds (a local key ends the pause early).
+// Ends the program through the error trap when the drop file cannot be
+// opened for reading (at `step`: 53 missing, 76 its folder missing, 75 a
+// folder, 70 refused), after telling the sysop on the local screen and
+// pausing 4 seconds (a local key ends the pause early).
 void CHECKDROPFILE(const std::string& path, int16_t step);
 
 // Up to `count` lines of a text file; element k - 1 holds line k, and lines
@@ -86,6 +88,12 @@ void get_number(const std::string& text) {
 template <auto F>
 std::optional<std::string> put_number() {
     return std::to_string(sess.*F);
+}
+// The caller's time left: a line that is no number refuses the drop file.
+template <auto F>
+void get_time_left(const std::string& text) {
+    using T = std::remove_cvref_t<decltype(sess.*F)>;
+    sess.*F = fit<T>(time_left_from(text));
 }
 // -1 for exactly "Y", 0 otherwise; written "Y" for -1, else "N".
 template <auto F>

@@ -81,7 +81,7 @@ void read_pcboard_sys_record(const std::string& path) {
     take_fields(kPcboardSysFields, r, type_bit(sess.DropFileType));
     kept = std::move(r);
     // PCBoard leaves the connect speed empty when nobody is on the node.
-    if (sess.ConnectBaud.empty()) throw ProgramEnd{};
+    if (sess.ConnectBaud.empty()) throw ProgramEnd{1, "cannot use " + dos_resolve(path) + ": nobody is on this node"};
 }
 
 std::string updated_pcboard_sys() {

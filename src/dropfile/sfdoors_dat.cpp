@@ -53,7 +53,7 @@ constexpr LineRow kRows[] = {
     {4, get_text<&S::UserFirstName>, put_text<&S::UserFirstName>},
     {5, read_speed, write_speed},
     {6, get_number<&S::ComPort>, put_number<&S::ComPort>},
-    {7, get_number<&S::TimeLeft>, put_number<&S::TimeRemaining>},
+    {7, get_time_left<&S::TimeLeft>, put_number<&S::TimeRemaining>},
     {8, get_number<&S::SfdoorsLine8>, put_number<&S::SfdoorsLine8>},
     {9, get_text<&S::SfdoorsLine9>, put_text<&S::SfdoorsLine9>},
     {10, read_ansi, put_text<&S::SfdoorsAnsiText>},

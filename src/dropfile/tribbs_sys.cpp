@@ -51,7 +51,7 @@ constexpr LineRow kRows[] = {
     {4, get_number<&S::SecurityLevel>, put_number<&S::SecurityLevel>},
     {5, read_expert, put_text<&S::ExpertMode>},
     {6, get_trimmed_yes_no<&S::AnsiEnabled>, put_yes_no<&S::AnsiEnabled>},
-    {7, get_number<&S::TimeLeft>, put_number<&S::TimeRemaining>},
+    {7, get_time_left<&S::TimeLeft>, put_number<&S::TimeRemaining>},
     {8, get_text<&S::HomePhone>, put_text<&S::HomePhone>},
     {9, get_text<&S::City>, put_text<&S::City>},
     {10, get_text<&S::BirthDate>, put_text<&S::BirthDate>},

@@ -44,7 +44,7 @@ constexpr LineRow kRows[] = {
     {5, get_yes_one<&S::ErrorCorrected>, put_yes_one<&S::ErrorCorrected>},
     {6, read_logon_stamp, put_text<&S::LogonStamp>},
     {7, get_text<&S::CallInfoLine10>, put_text<&S::CallInfoLine10>},
-    {8, get_number<&S::TimeLeft>, put_number<&S::TimeRemaining>},
+    {8, get_time_left<&S::TimeLeft>, put_number<&S::TimeRemaining>},
     {9, get_text<&S::UserInfoLine9>, put_text<&S::UserInfoLine9>},
     {10, get_number<&S::LastConference>, put_number<&S::LastConference>},
     {11, get_number<&S::UserInfoLine11>, put_number<&S::UserInfoLine11>},

@@ -112,18 +112,20 @@ std::string pcboard_sys_path() {
     return path.substr(0, path.size() > 9 ? path.size() - 9 : 0) + "PCBOARD.SYS";
 }
 
-bool pcboard_sys_readable(const std::string& path) {
-    if (!dos_is_file(path)) return false;
+// Why the node's PCBOARD.SYS cannot be read whole; empty when it can.
+std::string pcboard_sys_problem(const std::string& path) {
     try {
+        dos_check_readable(path, kLocPcboardSysRead);
         DosFile file(path, DosFile::Mode::Read, kLocPcboardSysRead);
-        return file.size() >= static_cast<long>(kPcboardSysSize);
-    } catch (const RuntimeError&) {
-        return false;
+        if (file.size() >= static_cast<long>(kPcboardSysSize)) return {};
+        return "cannot read " + dos_resolve(path) + ": shorter than a PCBOARD.SYS";
+    } catch (const RuntimeError& e) {
+        return e.what();
     }
 }
 
 // The sysop is told on the local screen; no error-log line, no write-back.
-[[noreturn]] void no_pcboard_sys() {
+[[noreturn]] void no_pcboard_sys(const std::string& problem) {
     Platform& p = platform();
     p.console().beep();
     p.console().write("Error reading PCBOARD.SYS");
@@ -133,7 +135,7 @@ bool pcboard_sys_readable(const std::string& path) {
         if (!p.console().read_key().empty()) break;
         p.wait(nullptr, deadline);
     }
-    throw ProgramEnd{};
+    throw ProgramEnd{1, problem};
 }
 
 }  // namespace
@@ -143,7 +145,8 @@ bool pcboard_sys_readable(const std::string& path) {
 void read_users_sys() {
     sess.DropFileType = 2;
     const std::string node_path = pcb::pcboard_sys_path();
-    if (!pcb::pcboard_sys_readable(node_path)) pcb::no_pcboard_sys();
+    if (const std::string problem = pcb::pcboard_sys_problem(node_path); !problem.empty())
+        pcb::no_pcboard_sys(problem);
     pcb::read_pcboard_sys_record(node_path);
     pcb::READPCBDAT();
     pcb::read_users_record();

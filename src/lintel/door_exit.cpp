@@ -10,10 +10,12 @@
 #include "display/terminal_io.h"
 #include "dropfile/formats.h"
 #include "lintel/door_start.h"
+#include "lintel/session_log.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
 #include "platform/serial.h"
 #include "session/conversions.h"
+#include "session/framework.h"
 #include "session/program_end.h"
 #include "session/session_record.h"
 
@@ -94,8 +96,14 @@ void DOOREXIT(const std::string& choice) {
         dos_append(kErrorLog, exit_log_line(run_error.number, run_error.line, platform().clock().now()),
                    kLocExitLog);
     caller_region_end();
+    // Before start-up has a session (an old DOS, no FOSSIL driver) the way
+    // out is a failure the sysop should read about, though the BBS gets its
+    // drop file back and exit code 0 as ever.
+    const bool failed_start = fw.log_stage == kLogNothing;
+    const std::string how = fw.end_how.empty() ? "ended" : fw.end_how;
+    log_session_end(how);
     if (sess.LocalMode == 0) COMCLOSE();
-    throw ProgramEnd{0};
+    throw ProgramEnd{0, failed_start ? how : std::string()};
 }
 
 }  // namespace jobix

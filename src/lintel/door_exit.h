@@ -9,8 +9,9 @@
 
 namespace jobix {
 
-// Choice "Y" (any case) says goodbye first; anything else does not. Ends
-// the program with exit code 0.
+// Choice "Y" (any case) says goodbye first; anything else does not. Writes
+// the session's end line to jobix.log, saying how it ended (fw.end_how, set
+// by the way out), and ends the program with exit code 0.
 [[noreturn]] void DOOREXIT(const std::string& choice);
 
 // The drop-file write-back of DOOREXIT alone (none in a LOCAL session), for

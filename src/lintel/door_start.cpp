@@ -11,8 +11,10 @@
 #include "display/screen.h"
 #include "display/status_line.h"
 #include "display/terminal_io.h"
+#include "dropfile/caller_check.h"
 #include "dropfile/formats.h"
 #include "lintel/door_exit.h"
+#include "platform/call_wait.h"
 #include "platform/dosfile.h"
 #include "platform/port_lines.h"
 #include "platform/platform.h"
@@ -53,10 +55,11 @@ constexpr const char* kPathTokens[][2] = {
 };
 
 // A start-up failure before any session exists: no write-back, and the
-// BBS learns from the exit code that the door did not run.
-[[noreturn]] void end_start_up(int16_t pause) {
+// BBS learns from the exit code that the door did not run; the sysop
+// learns why (standard error, jobix.log).
+[[noreturn]] void end_start_up(int16_t pause, const std::string& why) {
     PAUSESECS(pause);
-    throw ProgramEnd{1};
+    throw ProgramEnd{1, why};
 }
 
 void check_dos_version() {
@@ -69,6 +72,7 @@ void check_dos_version() {
     local_print(0, 0, "\r\nThis program requires the use of DOS 3.x and above!!\r\n", 7, 0);
     console.beep();
     PAUSESECS(3);
+    fw.end_how = "DOS version below 3";
     DOOREXIT("N");
 }
 
@@ -77,7 +81,7 @@ void check_dos_version() {
     platform().console().beep();
     draw_error_banner();
     local_print(20, 20, "No Configuration file has been specified!", 7, 0);
-    end_start_up(3);
+    end_start_up(3, "no configuration file named on the command line");
 }
 
 [[noreturn]] void configuration_error() {
@@ -87,7 +91,9 @@ void check_dos_version() {
                 "USERS.SYS, PCBOARD.SYS, DOOR.SYS, CALLINFO.BBS, USERINFO.DAT,\r\n"
                 "DORINFOx.DEF, SFDOORS.DAT, GTUSER.BBS, TRIBBS.SYS or DOOR32.SYS\r\n",
                 7, 0);
-    end_start_up(3);
+    end_start_up(3, "configuration error: the drop file " + sess.DropFilePath +
+                        " is none of USERS.SYS, PCBOARD.SYS, DOOR.SYS, CALLINFO.BBS, USERINFO.DAT, DORINFOx.DEF, "
+                        "SFDOORS.DAT, GTUSER.BBS, TRIBBS.SYS");
 }
 
 std::string replace_path_tokens(std::string path) {
@@ -147,6 +153,7 @@ void read_drop_file(const std::vector<std::string>& config_lines) {
     if (!format) configuration_error();
     if (format->type == 9) gtuser_port_and_node(config_lines);
     format->read();
+    check_caller_described();
 }
 
 // Centred on the local screen, cut to its width.
@@ -162,19 +169,22 @@ void local_centred(int row, std::string text, int16_t colour) {
     // Why, for the sysop; row 11 is left alone by the farewell that follows.
     local_centred(11, com_error(), 7);
     PAUSESECS(5);
+    fw.end_how = "fossil driver not initialized: " + com_error();
     DOOREXIT("Y");
 }
 
 // A line that does not open (no such device, port 0 in a remote session)
-// has no caller on it: the sysop is told why and the session ends, rather
-// than a door that waits for nobody.
+// has no caller on it: the sysop is told why and the door ends as a failed
+// start-up, the drop file left as the BBS wrote it, rather than a door that
+// waits for nobody.
 [[noreturn]] void line_not_opened() {
     int16_t black = 0;
     CLRSCR(black);
     local_centred(10, "The caller's line on port " + std::to_string(sess.ComPort) + " cannot be opened:", 12);
     local_centred(11, com_error(), 7);
-    PAUSESECS(5);
-    DOOREXIT("N");
+    // A sysop who gave up the wait for a call has read enough.
+    if (!call_wait_given_up()) PAUSESECS(5);
+    throw ProgramEnd{1, "cannot open the caller's line (port " + std::to_string(sess.ComPort) + "): " + com_error()};
 }
 
 void open_callers_line() {

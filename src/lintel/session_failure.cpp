@@ -35,6 +35,7 @@ void end_session_busy(const FileBusy& busy) {
     say(12, "Please try again later.");
     session_log(name + " busy: locked by another process for " +
                 std::to_string(static_cast<int>(kLockWaitSeconds)) + " seconds, session ended");
+    fw.end_how = name + " busy";
     DOOREXIT("Y");
 }
 

@@ -68,7 +68,10 @@ const SysopKey kSysopKeys[] = {
          return After::Continue;
      }},
     {kKeyF7, "F7: caller alarm", [](std::string&) { return toggle(sess.CallerAlarm); }},
-    {kKeyF8, "F8: throw the caller out", [](std::string&) -> After { DOOREXIT("Y"); }},
+    {kKeyF8, "F8: throw the caller out", [](std::string&) -> After {
+         fw.end_how = "sysop drop";
+         DOOREXIT("Y");
+     }},
     {kKeyF9, "F9: local display",
      [](std::string&) {
          LOCALDISPLAYSWITCH();

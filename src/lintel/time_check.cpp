@@ -33,6 +33,7 @@ void open_port_as_at_start() {
             CLRSCR(black);
             CPRINT("Fossil driver not initialized!", kRed, 0, -1, 0, 10, 1, 1, 1, 0, 0);
             PAUSESECS(5);
+            fw.end_how = "the line did not reopen: fossil driver not initialized";
             DOOREXIT("Y");
         }
         return;
@@ -84,11 +85,13 @@ void TIMECHECK(int32_t& activity) {
         NEWLINES(2);
         CPRINT(timeout_text(fw.idle_limit), kRed, 0, 0, 1, 0, 0, 1, 1, 0, 0);
         PAUSESECS(3);
+        fw.end_how = "inactivity";
         DOOREXIT("Y");
     }
     if (sess.TimeRemaining < 2) {
         NEWLINES(1);
         CPRINT("Sorry, but your time has expired!", kRed, 0, 0, 1, 0, 0, 1, 1, 0, 0);
+        fw.end_how = "time used up";
         DOOREXIT("Y");
     }
     place_local_cursor();

@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "platform/dosfile_internal.h"
+#include "platform/runtime_error.h"
 
 namespace jobix {
 
@@ -128,10 +129,23 @@ bool dos_is_file(std::string_view path) {
     return ::stat(dos_resolve(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+void dos_check_readable(std::string_view path, int16_t location) {
+    using dosfile_detail::throw_file_error;
+    const std::string real = dos_resolve(path);
+    struct stat st;
+    if (::stat(real.c_str(), &st) != 0) throw_file_error(errno, real, location, "read");
+    if (S_ISDIR(st.st_mode)) throw_file_error(EISDIR, real, location, "read");
+    // A pipe or a device would block or never end.
+    if (!S_ISREG(st.st_mode)) throw RuntimeError(kErrPathAccess, location, "cannot read " + real + ": not a plain file");
+    const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw_file_error(errno, real, location, "read");
+    ::close(fd);
+}
+
 void dos_delete(std::string_view path, int16_t location) {
     std::string real = dos_resolve(path);
     if (::unlink(real.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return;
-    dosfile_detail::throw_file_error(errno, real, location);
+    dosfile_detail::throw_file_error(errno, real, location, "delete");
 }
 
 std::vector<std::string> dos_search(std::string_view pattern) {

@@ -49,6 +49,10 @@ std::string dos_drive_path(std::string_view path);
 
 bool dos_exists(std::string_view path);     // a regular file or folder
 bool dos_is_file(std::string_view path);    // a regular file
+// Throws, as reading it would, unless `path` is a regular file that may be
+// opened for reading: missing (53; 76 when its folder is missing too), a
+// folder (75), not a plain file (75), refused (70). Nothing is read.
+void dos_check_readable(std::string_view path, int16_t location);
 // Deletes a file; a missing file is no error.
 void dos_delete(std::string_view path, int16_t location = 0);
 

@@ -36,10 +36,21 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
-void throw_file_error(int err, const std::string& path, int16_t location) {
+std::string system_reason(int err) {
+    std::string reason = std::strerror(err);
+    // The system's sentence becomes the tail of ours.
+    if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    return reason;
+}
+
+void throw_file_error(int err, const std::string& path, int16_t location, const char* doing) {
     int16_t number = error_number_from_errno(err);
-    if (err == ENOENT && !is_folder(folder_of(path))) number = kErrPathNotFound;
-    throw RuntimeError(number, location, path + ": " + std::strerror(err));
+    std::string reason = system_reason(err);
+    if (err == ENOENT && !is_folder(folder_of(path))) {
+        number = kErrPathNotFound;
+        reason = "no such folder " + folder_of(path);
+    }
+    throw RuntimeError(number, location, std::string("cannot ") + doing + " " + path + ": " + reason);
 }
 
 int lock_whole_file(int fd, short type) {

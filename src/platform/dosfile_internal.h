@@ -9,9 +9,16 @@
 
 namespace jobix::dosfile_detail {
 
-// Throws RuntimeError for errno `err` on `path`. A missing name whose
-// folder is missing too is "Path not found" rather than "File not found".
-[[noreturn]] void throw_file_error(int err, const std::string& path, int16_t location);
+// The system's own reason for errno `err`, as the tail of a sentence
+// ("permission denied").
+std::string system_reason(int err);
+
+// Throws RuntimeError for errno `err` on `path`, saying what failed in the
+// sysop's words: "cannot read nodes/3/DOOR.SYS: permission denied" for
+// `doing` "read". A missing name whose folder is missing too is "Path not
+// found" rather than "File not found", and its reason names that folder.
+[[noreturn]] void throw_file_error(int err, const std::string& path, int16_t location,
+                                   const char* doing = "open");
 
 // Takes (F_RDLCK, F_WRLCK) or drops (F_UNLCK) a lock on the whole file,
 // waiting for other holders up to kLockWaitSeconds. Returns 0 or the errno

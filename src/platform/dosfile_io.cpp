@@ -65,10 +65,10 @@ int open_temp_beside(const std::string& target, int mode, std::string& temp) {
 std::string dos_read_file(std::string_view path, int16_t location) {
     std::string real = dos_resolve(path);
     FdGuard f{::open(real.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (f.fd < 0) throw_file_error(errno, real, location);
+    if (f.fd < 0) throw_file_error(errno, real, location, "read");
     struct stat st;
-    if (::fstat(f.fd, &st) != 0) throw_file_error(errno, real, location);
-    if (S_ISDIR(st.st_mode)) throw_file_error(EISDIR, real, location);
+    if (::fstat(f.fd, &st) != 0) throw_file_error(errno, real, location, "read");
+    if (S_ISDIR(st.st_mode)) throw_file_error(EISDIR, real, location, "read");
 
     std::string data;
     char buf[65536];
@@ -76,7 +76,7 @@ std::string dos_read_file(std::string_view path, int16_t location) {
         ssize_t n = ::read(f.fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw_file_error(errno, real, location);
+            throw_file_error(errno, real, location, "read");
         }
         if (n == 0) break;
         data.append(buf, static_cast<size_t>(n));
@@ -101,7 +101,7 @@ void dos_write_file(std::string_view path, std::string_view data, int16_t locati
     std::string target = dos_resolve(path);
     struct stat st;
     bool existed = ::stat(target.c_str(), &st) == 0;
-    if (existed && S_ISDIR(st.st_mode)) throw_file_error(EISDIR, target, location);
+    if (existed && S_ISDIR(st.st_mode)) throw_file_error(EISDIR, target, location, "write");
     if (existed) {
         // A symlinked data file is replaced where it lives; renaming over
         // the link would cut it loose from the sysop's real file.
@@ -113,11 +113,11 @@ void dos_write_file(std::string_view path, std::string_view data, int16_t locati
 
     std::string temp;
     FdGuard f{open_temp_beside(target, existed ? 0600 : 0666, temp)};
-    if (f.fd < 0) throw_file_error(errno, target, location);
+    if (f.fd < 0) throw_file_error(errno, target, location, "write");
     auto fail = [&](int err) {
         ::close(f.release());
         ::unlink(temp.c_str());
-        throw_file_error(err, target, location);
+        throw_file_error(err, target, location, "write");
     };
     if (existed) {
         // The replacement keeps the old file's permissions (and, where we
@@ -132,12 +132,12 @@ void dos_write_file(std::string_view path, std::string_view data, int16_t locati
     if (::close(f.release()) != 0) {
         int err = errno;
         ::unlink(temp.c_str());
-        throw_file_error(err, target, location);
+        throw_file_error(err, target, location, "write");
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         int err = errno;
         ::unlink(temp.c_str());
-        throw_file_error(err, target, location);
+        throw_file_error(err, target, location, "write");
     }
     // The rename itself is durable only once the folder is synced.
     FdGuard dir{::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
@@ -150,21 +150,21 @@ void dos_append(std::string_view path, std::string_view data, int16_t location, 
     FdGuard f{::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | nofollow, 0666)};
     if (f.fd < 0) {
         if (links == Links::Refuse) throw_open_error(errno, real, location);
-        throw_file_error(errno, real, location);
+        throw_file_error(errno, real, location, "write");
     }
     // O_APPEND alone keeps each write() whole, but a block may take several
     // writes: the lock keeps another node's block out of the middle of ours.
     dosfile_detail::lock_or_throw(f.fd, F_WRLCK, real, location);
     struct stat st;
-    if (::fstat(f.fd, &st) != 0) throw_file_error(errno, real, location);
+    if (::fstat(f.fd, &st) != 0) throw_file_error(errno, real, location, "write");
     if (int err = write_all(f.fd, data)) {
         // Half a block would be read as the start of the next one.
         if (::ftruncate(f.fd, st.st_size) != 0) {
             // The write's error is the one to report.
         }
-        throw_file_error(err, real, location);
+        throw_file_error(err, real, location, "write");
     }
-    if (::close(f.release()) != 0) throw_file_error(errno, real, location);
+    if (::close(f.release()) != 0) throw_file_error(errno, real, location, "write");
 }
 
 PendingFile::PendingFile(std::string_view target, std::string_view data, int16_t location)

@@ -28,13 +28,14 @@ DosFile::DosFile(std::string_view path, Mode mode, int16_t location) : location_
             create_mode = 0600;
             break;
     }
+    const char* doing = mode == Mode::Read ? "read" : "write";
     int fd = ::open(path_.c_str(), flags, create_mode);
-    if (fd < 0) throw_file_error(errno, path_, location_);
+    if (fd < 0) throw_file_error(errno, path_, location_, doing);
     struct stat st;
     int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
     if (err) {
         ::close(fd);
-        throw_file_error(err, path_, location_);
+        throw_file_error(err, path_, location_, doing);
     }
     fd_ = fd;
     writable_ = mode != Mode::Read;
@@ -59,7 +60,7 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
 
 long DosFile::size() const {
     struct stat st;
-    if (::fstat(fd_, &st) != 0) throw_file_error(errno, path_, location_);
+    if (::fstat(fd_, &st) != 0) throw_file_error(errno, path_, location_, "read");
     return static_cast<long>(st.st_size);
 }
 
@@ -70,9 +71,9 @@ std::string DosFile::read_at(long offset, long length) const {
         ssize_t n = ::pread(fd_, data.data() + got, data.size() - got, static_cast<off_t>(offset + got));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw_file_error(errno, path_, location_);
+            throw_file_error(errno, path_, location_, "read");
         }
-        if (n == 0) throw RuntimeError(kErrInputPastEnd, location_, path_ + ": input past end");
+        if (n == 0) throw RuntimeError(kErrInputPastEnd, location_, "cannot read " + path_ + ": it ends too soon");
         got += static_cast<size_t>(n);
     }
     return data;
@@ -90,7 +91,7 @@ void DosFile::write_at(long offset, std::string_view data) {
             if (offset + static_cast<long>(data.size()) > before && ::ftruncate(fd_, before) != 0) {
                 // Nothing more can be done: the write's error is the one to report.
             }
-            throw_file_error(err, path_, location_);
+            throw_file_error(err, path_, location_, "write");
         }
         put += static_cast<size_t>(n);
     }

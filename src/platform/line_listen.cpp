@@ -68,6 +68,15 @@ bool ListenLine::attach(int& in_fd, int& out_fd, std::string& error) {
     }
     int listener = listen_on(host_, port_, error);
     if (listener < 0) return false;
+    if (call_wait_) {
+        const std::string address = (host_.find(':') != std::string::npos ? "[" + host_ + "]" : host_) + ":" +
+                                    std::to_string(port_);
+        if (!call_wait_(listener, address)) {
+            ::close(listener);
+            error = "the sysop gave up waiting for a call on " + address;
+            return false;
+        }
+    }
     int call;
     do {
         call = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);

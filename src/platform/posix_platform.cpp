@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/line_listen.h"
 #include "platform/port_lines.h"
 #include "platform/terminal_console.h"
 
@@ -27,7 +28,11 @@ std::unique_ptr<Line> PosixPlatform::make_port_line(int port, std::string& error
         error = "no serial port " + std::to_string(port);
         return nullptr;
     }
-    return make_line(description, error);
+    std::unique_ptr<Line> line = make_line(description, error);
+    // The sysop sees a listen: line wait for its caller and may give up.
+    if (auto* listen = dynamic_cast<ListenLine*>(line.get()))
+        listen->set_call_wait(console_call_wait(*console_, clock_));
+    return line;
 }
 
 void PosixPlatform::wait(Line* line, double deadline) {

@@ -31,6 +31,12 @@ struct Framework {
     int16_t idle_limit = 0;     // inactivity limit in seconds; below 60 means 300
     int16_t help_bar_shown = 0; // 1 while the sysop's help bar fills rows 24 and 25
     bool caller_region = false; // the ANSI caller's terminal scrolls rows 1..23 only
+
+    // jobix.log's account of this run: how far it got (the stages are in
+    // lintel/session_log.h) and how the session is ending, set on the way
+    // to DOOREXIT ("quit", "carrier lost" ...).
+    int16_t log_stage = 0;
+    std::string end_how;
 };
 
 extern Framework fw;

@@ -458,13 +458,16 @@ class Door:
     is the master of a fresh pty whose slave is the line).
     pass_fds: descriptors the door inherits (see hand_over_socket()).
     caller_rows: the height of the caller's terminal (80 x 25 or 80 x 24).
+    shared: a door folder that several nodes run in at once, used as it is
+    and left behind.
     """
 
     def __init__(self, args=(), folder=None, line=None, port=1, env=None, timeout=None, pass_fds=(),
-                 caller_rows=ROWS):
+                 caller_rows=ROWS, shared=None):
         self.timeout = TIMEOUT if timeout is None else timeout
         self.caller_rows = caller_rows
-        self.workdir = tempfile.mkdtemp(prefix="jobix-e2e-")
+        self._own_workdir = shared is None
+        self.workdir = shared or tempfile.mkdtemp(prefix="jobix-e2e-")
         if folder:
             shutil.copytree(folder, self.workdir, dirs_exist_ok=True)
         self.caller = None
@@ -615,7 +618,9 @@ class Door:
             self.caller.hang_up()
         if self._pty_slave is not None:
             os.close(self._pty_slave)
-        if os.environ.get("JOBIX_KEEP"):
+        if not self._own_workdir:
+            pass
+        elif os.environ.get("JOBIX_KEEP"):
             print("kept", self.workdir)
         else:
             shutil.rmtree(self.workdir, ignore_errors=True)

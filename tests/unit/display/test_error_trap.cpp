@@ -103,33 +103,48 @@ TEST_F(ErrorTrap, LocalKeyEndsThePauseAndLinesAccumulate) {
 
 // Whatever fails on the way, ours or the library's, ends in the trap with
 // the run time's number for it; only our own errors know their location.
+// The end carries the sysop's account: number, message, location and, when
+// known, the file and the system's reason.
 TEST_F(ErrorTrap, EveryFailureOnTheWayReachesTheTrap) {
     struct Case {
         const char* name;
         std::function<void()> body;
         const char* logged;
+        const char* account;  // how the end's account begins
     } cases[] = {
-        {"ours", [] { throw RuntimeError(61, 120); }, "Lintel: ERROR #  61  in Line 120  ON"},
-        {"index", [] { (void)std::string().at(3); }, "Lintel: ERROR #  9  in Line 0  ON"},
-        {"memory", [] { throw std::bad_alloc(); }, "Lintel: ERROR #  7  in Line 0  ON"},
+        {"ours", [] { throw RuntimeError(61, 120); }, "Lintel: ERROR #  61  in Line 120  ON",
+         "error 61 (Disk Full) in line 120"},
+        {"ours, with its file",
+         [] { throw RuntimeError(70, 30, "cannot read nodes/3/DOOR.SYS: permission denied"); },
+         "Lintel: ERROR #  70  in Line 30  ON",
+         "error 70 (Permission denied) in line 30: cannot read nodes/3/DOOR.SYS: permission denied"},
+        {"index", [] { (void)std::string().at(3); }, "Lintel: ERROR #  9  in Line 0  ON",
+         "error 9 (Subscript out of range) in line 0: "},
+        {"memory", [] { throw std::bad_alloc(); }, "Lintel: ERROR #  7  in Line 0  ON",
+         "error 7 (Out of Memory) in line 0"},
         {"string length", [] { std::string().reserve(std::string().max_size() + 1); },
-         "Lintel: ERROR #  14  in Line 0  ON"},
+         "Lintel: ERROR #  14  in Line 0  ON", "error 14 (Out of String Space) in line 0"},
         {"system", [] { throw std::system_error(ENOSPC, std::generic_category()); },
-         "Lintel: ERROR #  61  in Line 0  ON"},
-        {"arithmetic", [] { throw std::overflow_error("too big"); }, "Lintel: ERROR #  6  in Line 0  ON"},
-        {"anything else", [] { throw std::invalid_argument("bad"); }, "Lintel: ERROR #  5  in Line 0  ON"},
+         "Lintel: ERROR #  61  in Line 0  ON", "error 61 (Disk Full) in line 0: "},
+        {"arithmetic", [] { throw std::overflow_error("too big"); }, "Lintel: ERROR #  6  in Line 0  ON",
+         "error 6 (Overflow) in line 0: too big"},
+        {"anything else", [] { throw std::invalid_argument("bad"); }, "Lintel: ERROR #  5  in Line 0  ON",
+         "error 5 (Illegal Function Call) in line 0: bad"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(std::filesystem::path(dir) / "LINTEL.ERR");
         int code = -1;
+        std::string account;
         try {
             run_under_trap(c.body);
         } catch (const ProgramEnd& end) {
             code = end.exit_code;
+            account = end.failure;
         }
         EXPECT_EQ(code, 1);
         EXPECT_EQ(log().rfind(c.logged, 0), 0u) << log();
+        EXPECT_EQ(account.rfind(c.account, 0), 0u) << account;
     }
 }
 

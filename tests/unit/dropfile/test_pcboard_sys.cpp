@@ -233,11 +233,19 @@ TEST_F(PcboardSys, ReadFailures) {
     }
 }
 
+// Missing in its folder, or its folder missing too: told apart by the number.
 TEST_F(PcboardSys, MissingPcboardSysIsReportedAtStep50) {
-    sess.DropFilePath = dir + "/NODE9/PCBOARD.SYS";
-    RuntimeError e = error_of(read_pcboard_sys);
-    EXPECT_EQ(e.number, kErrFileNotFound);
-    EXPECT_EQ(e.location, 50);
+    struct Case {
+        const char* path;
+        int16_t number;
+    } cases[] = {{"/GONE.SYS", kErrFileNotFound}, {"/NODE9/PCBOARD.SYS", kErrPathNotFound}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        sess.DropFilePath = dir + c.path;
+        RuntimeError e = error_of(read_pcboard_sys);
+        EXPECT_EQ(e.number, c.number);
+        EXPECT_EQ(e.location, 50);
+    }
 }
 
 // A level or page length that is no byte stops the write-back before any

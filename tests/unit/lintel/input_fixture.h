@@ -20,6 +20,7 @@
 #include "session/program_end.h"
 #include "session/session_ops.h"
 #include "session/session_record.h"
+#include "temp_tree.h"
 
 namespace jobix {
 
@@ -27,6 +28,8 @@ class InputTest : public FakeDoorTest<> {
 protected:
     void SetUp() override {
         FakeDoorTest::SetUp();
+        // The ways out write the door's logs into its folder.
+        ASSERT_TRUE(folder.enter());
         set_all_controls();
         run_error = {};
         command_tail.clear();
@@ -77,6 +80,7 @@ protected:
     int32_t clock_seconds() { return CLOCKSECONDS(); }
 
     int waits = 0;
+    TempTree folder{"input"};
 };
 
 }  // namespace jobix

@@ -3,6 +3,8 @@
 // and every way start-up ends without a session.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "lintel/door_exit.h"
 #include "lintel_fixture.h"
 #include "platform/runtime_error.h"
@@ -75,6 +77,12 @@ TEST_F(DoorStart, DropFilePathPicksTheReader) {
         {"%PCBDRIVE%DOOR.SYS", "DOOR.SYS", 3, "DOOR.SYS"},  // unset: removed
         {"DORINFO1.DEF", "DORINFO1.DEF", 6, "DORINFO1.DEF"},
     };
+    // A DORINFOx.DEF with its caller's name (lines 7, 8) and time left (line 12).
+    Lines dorinfo(13);
+    dorinfo[3] = "COM1";
+    dorinfo[6] = "JOHN";
+    dorinfo[7] = "DOE";
+    dorinfo[11] = "60";
     fake.environment["PCBDIR"] = "NODE2";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line1);
@@ -82,7 +90,7 @@ TEST_F(DoorStart, DropFilePathPicksTheReader) {
         std::filesystem::remove_all(dir + "/BBS");
         std::filesystem::remove_all(dir + "/NODE2");
         config({c.line1, " The Lab ", "Jane", "Sysop"});
-        put(c.file, crlf(door_sys_lines()));
+        put(c.file, crlf(c.type == 6 ? dorinfo : door_sys_lines()));
         command_tail = "DOOR.CFG";
         DOORSTART();
         EXPECT_EQ(sess.DropFileType, c.type);
@@ -201,15 +209,19 @@ TEST_F(DoorStart, EndsWithoutASession) {
 }
 
 // The caller's line does not open: the FOSSIL path ends as the door always
-// did; without the driver the sysop is told why and the session ends
-// instead of waiting for nobody. Both hand the drop file back.
+// did, handing the drop file back; without the driver the sysop is told why
+// and the door ends as a failed start-up (exit code 1, the BBS's file left
+// alone) instead of waiting for nobody.
 TEST_F(DoorStart, LineThatDoesNotOpenEndsTheSession) {
     struct Case {
         const char* tail;
         const char* seen;
+        int code;
+        bool written_back;
+        const char* failure;  // the sysop's account, as it begins
     } cases[] = {
-        {"DOOR.CFG /FD", "Fossil driver not initialized!"},
-        {"DOOR.CFG", "cannot be opened"},
+        {"DOOR.CFG /FD", "Fossil driver not initialized!", 0, true, "fossil driver not initialized: cannot open"},
+        {"DOOR.CFG", "cannot be opened", 1, false, "cannot open the caller's line (port 1): cannot open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tail);
@@ -218,10 +230,18 @@ TEST_F(DoorStart, LineThatDoesNotOpenEndsTheSession) {
         sess = SessionRecord{};
         line.fail_open = true;
         command_tail = c.tail;
-        EXPECT_EQ(ends_with_code([] { DOORSTART(); }), 0);
+        std::optional<ProgramEnd> end;
+        try {
+            DOORSTART();
+        } catch (const ProgramEnd& e) {
+            end = e;
+        }
+        ASSERT_TRUE(end.has_value());
+        EXPECT_EQ(end->exit_code, c.code);
+        EXPECT_EQ(end->failure.rfind(c.failure, 0), 0u) << end->failure;
         EXPECT_NE(row(10).find(c.seen), std::string::npos) << screen_text();
         EXPECT_NE(row(11).find("cannot open the line"), std::string::npos) << screen_text();
-        EXPECT_NE(get("DOOR.SYS").find("01-15-95"), std::string::npos);  // written back
+        EXPECT_EQ(get("DOOR.SYS").find("01-15-95") != std::string::npos, c.written_back);
         EXPECT_FALSE(carrier_event_armed());
     }
 }

@@ -3,9 +3,12 @@
 // run-time numbers the error trap expects.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "platform/dosfile.h"
 #include "platform/runtime_error.h"
@@ -135,15 +138,72 @@ TEST_F(DosNames, FailuresCarryTheirRunTimeNumbers) {
     }
 }
 
+// Refused permission is 70 and says so. Run as root the check is made by a
+// child that has given up root, since root reads any file.
 TEST_F(DosNames, NoPermissionIs70) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
     t.file("secret.dat", "s");
     ::chmod(t.path("secret.dat").c_str(), 0);
-    try {
-        dos_read_file(t.path("SECRET.DAT"), 3);
-        ADD_FAILURE() << "read a file without permission";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number, 70);
+    ::chmod(t.root().c_str(), 0755);
+    auto refused = [&]() -> int {
+        try {
+            dos_read_file(t.path("SECRET.DAT"), 3);
+            return 1;  // read a file without permission
+        } catch (const RuntimeError& e) {
+            if (e.number != 70) return 2;
+        }
+        try {
+            dos_check_readable(t.path("SECRET.DAT"), 3);
+            return 3;
+        } catch (const RuntimeError& e) {
+            const std::string expected = "cannot read " + t.path("secret.dat") + ": permission denied";
+            if (e.number != 70 || e.what() != expected) return 4;
+        }
+        return 0;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_EQ(refused(), 0);
+        return;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) std::_Exit(9);
+        std::_Exit(refused());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1, 2: dos_read_file; 3, 4: dos_check_readable; 9: no other user";
+}
+
+// The check before a drop file is read: each way a path can fail to be a
+// readable file has its number, and the text names the file and the reason.
+TEST_F(DosNames, CheckReadableTellsTheFailuresApart) {
+    ::mkfifo(t.path("Data/pipe.sys").c_str(), 0600);
+    struct Case {
+        const char* path;
+        int16_t number;  // 0: readable
+        const char* said;
+    } cases[] = {
+        {"DATA/SUB/FILE.TXT", 0, ""},
+        {"Data/none.sys", 53, "cannot read $/Data/none.sys: no such file or directory"},
+        {"Nope/door.sys", 76, "cannot read $/Nope/door.sys: no such folder $/Nope"},
+        {"Data/Sub", 75, "cannot read $/Data/Sub: is a directory"},
+        {"Data/pipe.sys", 75, "cannot read $/Data/pipe.sys: not a plain file"},
+        {"Data/README/door.sys", 76, "cannot read $/Data/README/door.sys: not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string said = c.said;
+        for (size_t at; (at = said.find('$')) != std::string::npos;) said.replace(at, 1, t.root());
+        try {
+            dos_check_readable(t.path(c.path), 30);
+            EXPECT_EQ(c.number, 0);
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number, c.number);
+            EXPECT_EQ(e.location, 30);
+            EXPECT_EQ(std::string(e.what()), said);
+        }
     }
 }
 
