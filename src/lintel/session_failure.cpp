@@ -39,12 +39,11 @@ void end_session_busy(const FileBusy& busy) {
     DOOREXIT("Y");
 }
 
-void close_before_trap(const RuntimeError& failure) {
+void close_before_trap(const RuntimeError&) {
     // The caller may be gone already: the message must not turn into the
     // carrier-loss way out, which would end the door without the trap.
     arm_carrier_event(false);
-    session_log(std::string("door closed by run-time error ") + std::to_string(failure.number) + ": " +
-                failure.what());
+    // The failure reaches jobix.log once, in the session's end line.
     try {
         NEWLINES(1);
         say(12, "Sorry, the door must close: one of its files is missing or cannot be used.");

@@ -15,8 +15,8 @@ namespace jobix {
 [[noreturn]] void end_session_busy(const FileBusy& busy);
 
 // Before the error trap takes a failure of a running session: the caller
-// is told that the door must close, the session log names the failure and
-// the drop file is written back, so the BBS keeps the time used. Nothing
+// is told that the door must close and the drop file is written back, so the
+// BBS keeps the time used (the session's end line will name the failure). Nothing
 // here ends the program; a failure of its own is swallowed.
 void close_before_trap(const RuntimeError& failure);
 

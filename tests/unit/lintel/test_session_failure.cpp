@@ -56,7 +56,8 @@ TEST_F(SessionFailure, AFailedFileTellsTheCallerAndGivesTheDropFileBackBeforeThe
         }
         expect_drop_file_back();
     }
-    EXPECT_EQ(count_of(get("jobix.log"), "door closed by run-time error 53: 7.RES: No such file"), 2u);
+    // The failure reaches jobix.log once, in the session's end line.
+    EXPECT_EQ(count_of(get("jobix.log"), "7.RES"), 0u);
 }
 
 }  // namespace
