@@ -41,6 +41,9 @@ PolledKeys poll_keys() {
         keys.caller.assign(1, static_cast<char>(COMREAD()));
         // FOSSIL callers cannot send "*": the framework keeps it for itself.
         if (sess.UseFossil == 1 && keys.caller == "*") keys.caller.clear();
+        // Today's terminals send DEL for their Backspace key: it is the
+        // caller's Backspace, never a character of an answer.
+        if (keys.caller == "\x7f") keys.caller = "\b";
     }
     keys.local = platform().console().read_key();
     return keys;

@@ -19,7 +19,8 @@ struct PolledKeys {
 
 // One step of every input loop. In remote mode it first asks the carrier
 // and, when it is gone, takes the carrier-lost path (never returning).
-// With UseFossil 1 a "*" from the caller is dropped.
+// With UseFossil 1 a "*" from the caller is dropped; a DEL from the caller
+// is Backspace (character 8).
 PolledKeys poll_keys();
 
 // The carrier-lost path lives in the framework above (CARRIERLOST); the

@@ -61,7 +61,10 @@ std::unique_ptr<Line> FakePlatform::make_port_line(int port, std::string& error)
         error = "no serial port " + std::to_string(port);
         return nullptr;
     }
-    return std::make_unique<SharedLine>(line);
+    // The memory line's character set stands for its description's.
+    auto shared = std::make_unique<SharedLine>(line);
+    shared->set_charset(line->charset());
+    return shared;
 }
 
 void FakePlatform::wait(Line* l, double deadline) {

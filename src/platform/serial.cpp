@@ -18,6 +18,14 @@ constexpr int16_t kFossilAnswer = 0x1954;
 struct SerialState {
     std::unique_ptr<Line> line;  // only ever an open line
     std::string error;
+    // The probe's decision for a port whose description left it open, kept
+    // for when the same port is opened again (the idle line refresh).
+    int16_t decided_port = 0;
+    Charset decided = Charset::Auto;
+    // A UTF-8 caller's keys: the decoder, and a key it finished while
+    // COMWAITING looked ahead (-1: none).
+    Utf8Keys utf8;
+    int key = -1;
     std::function<void()> handler;
     bool armed = false;
 };
@@ -37,6 +45,18 @@ void deliver_loss_if_any() {
     s.handler();
 }
 
+void forget_partial_key(SerialState& s) {
+    s.utf8.reset();
+    s.key = -1;
+}
+
+// Feeds the decoder what the line holds until one key is complete; a
+// character cut off in the middle waits there for its last bytes.
+bool utf8_key_ready(SerialState& s, Line& l) {
+    while (s.key < 0 && l.waiting()) s.key = s.utf8.take(static_cast<uint8_t>(l.read()));
+    return s.key >= 0;
+}
+
 }  // namespace
 
 int16_t COMOPEN(int16_t port, int16_t& status, int16_t, int16_t, int32_t, int16_t, int16_t fossil) {
@@ -50,6 +70,7 @@ int16_t COMOPEN(int16_t port, int16_t& status, int16_t, int16_t, int32_t, int16_
         s.error = "no serial port " + std::to_string(port);
     else
         line = platform().make_port_line(port, s.error);
+    if (line && line->charset() == Charset::Auto && port == s.decided_port) line->set_charset(s.decided);
     if (line && !line->open()) {
         s.error = line->error();
         line.reset();
@@ -69,24 +90,31 @@ void COMCLOSE() {
     // Released before close() runs, so that nothing can reach a line that
     // is half closed.
     std::unique_ptr<Line> line = std::move(s.line);
+    forget_partial_key(s);
     line->close();
 }
 
 void COMPURGE() {
-    if (Line* l = com().line.get()) l->purge();
+    SerialState& s = com();
+    if (Line* l = s.line.get()) l->purge();
+    forget_partial_key(s);
 }
 
 int16_t COMWAITING() {
-    Line* l = com().line.get();
+    SerialState& s = com();
+    Line* l = s.line.get();
     if (!l) return 0;
-    bool waits = l->waiting();
+    bool waits = l->charset() == Charset::Utf8 ? utf8_key_ready(s, *l) : l->waiting();
     deliver_loss_if_any();
     return waits ? 1 : 0;
 }
 
 int16_t COMREAD() {
-    Line* l = com().line.get();
-    return l ? static_cast<int16_t>(l->read()) : 0;
+    SerialState& s = com();
+    Line* l = s.line.get();
+    if (!l) return 0;
+    if (l->charset() != Charset::Utf8) return static_cast<int16_t>(l->read());
+    return utf8_key_ready(s, *l) ? static_cast<int16_t>(std::exchange(s.key, -1)) : 0;
 }
 
 int16_t COMNOCARRIER() {
@@ -97,8 +125,31 @@ int16_t COMNOCARRIER() {
 void COMSEND(std::string_view text) {
     Line* l = com().line.get();
     if (!l) return;
-    l->send(text);
+    if (l->charset() == Charset::Utf8)
+        l->send(cp437_to_utf8(text));
+    else
+        l->send(text);
     deliver_loss_if_any();
+}
+
+Charset com_charset() {
+    const Line* l = com().line.get();
+    return l ? l->charset() : Charset::Auto;
+}
+
+void com_set_charset(Charset c) {
+    SerialState& s = com();
+    if (!s.line) return;
+    s.line->set_charset(c);
+    forget_partial_key(s);
+}
+
+void com_decide_charset(int16_t port, Charset c) {
+    SerialState& s = com();
+    if (!s.line || s.line->charset() != Charset::Auto) return;
+    com_set_charset(c);
+    s.decided_port = port;
+    s.decided = c;
 }
 
 const std::string& com_error() { return com().error; }

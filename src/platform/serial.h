@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/caller_charset.h"
+
 namespace jobix {
 
 class Line;
@@ -26,6 +28,13 @@ int16_t COMWAITING();
 int16_t COMREAD();
 int16_t COMNOCARRIER();
 void COMSEND(std::string_view text);
+
+// The open line's character set (Auto without a line). Setting it forces
+// it for this line; deciding it (the ANSI probe) changes only a line that
+// was left on Auto, and keeps the decision for the port's next opening.
+Charset com_charset();
+void com_set_charset(Charset c);
+void com_decide_charset(int16_t port, Charset c);
 
 // Why the last COMOPEN failed, for the local screen.
 const std::string& com_error();
