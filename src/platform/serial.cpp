@@ -152,6 +152,11 @@ void com_decide_charset(int16_t port, Charset c) {
     s.decided = c;
 }
 
+void com_forget_charset_decision() {
+    com().decided_port = 0;
+    com().decided = Charset::Auto;
+}
+
 const std::string& com_error() { return com().error; }
 
 Line* com_line() { return com().line.get(); }

@@ -35,6 +35,8 @@ void COMSEND(std::string_view text);
 Charset com_charset();
 void com_set_charset(Charset c);
 void com_decide_charset(int16_t port, Charset c);
+// Forgets a decision: the next call on the port is probed afresh.
+void com_forget_charset_decision();
 
 // Why the last COMOPEN failed, for the local screen.
 const std::string& com_error();
