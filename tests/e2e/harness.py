@@ -317,11 +317,14 @@ class Caller(Side):
     IAC, DONT, DO, WONT, WILL, SB, SE = 255, 254, 253, 252, 251, 250, 240
     ECHO, SGA = 1, 3
 
-    def __init__(self, door, fd, telnet, sock=None):
+    def __init__(self, door, fd, telnet, sock=None, charset="cp437"):
         super().__init__(door, home_on_clear=True)
         self.fd = fd
         self.sock = sock
         self.telnet = telnet
+        # "cp437": an ANSI-BBS terminal; "utf-8": today's Linux terminal.
+        self.charset = charset
+        self._utf8 = codecs.getincrementaldecoder("utf-8")("replace")
         self.options = {}  # (verb, option) the door asked for, as answered
         self._tn_state = 0
         self._tn_cmd = 0
@@ -331,7 +334,7 @@ class Caller(Side):
         return self.fd
 
     def _encode(self, ch):
-        return cp437_bytes(ch)
+        return ch.encode("utf-8") if self.charset == "utf-8" else cp437_bytes(ch)
 
     def send(self, data):
         if self.telnet:
@@ -368,7 +371,10 @@ class Caller(Side):
             self.fd = -1
 
     def _decode(self, data):
-        return cp437_text(self._strip_telnet(data) if self.telnet else data)
+        data = self._strip_telnet(data) if self.telnet else data
+        if self.charset == "utf-8":
+            return self._utf8.decode(data).replace("\0", "")
+        return cp437_text(data)
 
     def _strip_telnet(self, data):
         out = bytearray()
@@ -482,9 +488,10 @@ class Door:
         return os.path.join(self.workdir, *names)
 
     # --- the caller's connection
-    def connect(self, telnet=True, timeout=None):
+    def connect(self, telnet=True, timeout=None, charset="cp437"):
         """Dials the door's listen: line as a telnet client (retrying until
-        the door listens). With telnet, returns once the door has offered
+        the door listens), on a terminal of the given character set ("cp437"
+        or "utf-8"). With telnet, returns once the door has offered
         character mode."""
         assert self.tcp_port, "the door has no listen: line"
         deadline = time.monotonic() + (timeout or self.timeout)
@@ -503,7 +510,7 @@ class Door:
                     raise AssertionError("the door ended before listening\n" + self.dump())
         sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         sock.settimeout(None)
-        self.caller = Caller(self, sock.fileno(), telnet, sock=sock)
+        self.caller = Caller(self, sock.fileno(), telnet, sock=sock, charset=charset)
         if telnet:
             self.caller.wait_negotiated(timeout)
         return self.caller
@@ -653,10 +660,10 @@ def connect_without_ansi(door):
         return door.connect()
 
 
-def to_main_menu(door):
+def to_main_menu(door, charset="cp437"):
     """Dials the door; the caller goes past the start-up screen's one Enter
     pause to the main menu. Returns the caller."""
-    caller = door.connect()
+    caller = door.connect(charset=charset)
     door.wait_for(PRESS_ENTER, "caller")
     caller.key("Enter")
     door.wait_for(MAIN_MENU, "caller")

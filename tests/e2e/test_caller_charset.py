@@ -1,0 +1,80 @@
+"""Callers on CP437 and UTF-8 terminals: the door tells them apart at its
+ANSI probe and each sees the sample's menu, boxes and blocks included, cell
+for cell as the sysop does; a character set named on the line is kept
+whatever the terminal answers."""
+
+import os
+import re
+import sys
+import unittest
+from unittest import mock
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import (MAIN_MENU, PRESS_ENTER, SAMPLE, Caller, Door, free_port,  # noqa: E402
+                     to_main_menu)
+
+BOX_CORNER_CP437 = b"\xc9"          # the menu frame's top-left corner
+BOX_CORNER_UTF8 = "╔".encode()
+
+
+def data_of(caller):
+    """What the caller received, without the telnet negotiation."""
+    return re.sub(rb"\xff[\xfb-\xfe].", b"", bytes(caller.raw), flags=re.S)
+
+
+def seen(cell):
+    # A blank shows only its background.
+    return (cell.ch, cell.bg) if cell.ch == " " else (cell.ch, cell.attr)
+
+
+class CallerCharset(unittest.TestCase):
+    def test_each_terminal_sees_the_menu_as_the_sysop_does(self):
+        for charset in ("utf-8", "cp437"):
+            with self.subTest(charset=charset), Door(["door.cfg"], folder=SAMPLE, line="listen") as door:
+                caller = to_main_menu(door, charset)
+                door.wait_for(MAIN_MENU, "both")
+                self.assertIn("╔", door.console.text())
+                for row in range(1, 24):
+                    for col in range(1, 81):
+                        self.assertEqual(seen(door.console.cell(row, col)), seen(caller.cell(row, col)),
+                                         "%s caller, cell %d,%d" % (charset, row, col))
+                raw = data_of(caller)
+                if charset == "utf-8":
+                    self.assertIn(BOX_CORNER_UTF8, raw)
+                    # Every byte after the probe is UTF-8 (before it, the
+                    # terminal was not known yet).
+                    raw.split(b"\x1b[6n\r   \r")[-1].decode("utf-8")
+                else:
+                    self.assertIn(BOX_CORNER_CP437, raw)
+                    self.assertNotIn(BOX_CORNER_UTF8, raw)
+                caller.type("q")
+                door.assert_exit(0)
+
+    def test_a_character_set_named_on_the_line_is_kept(self):
+        # (suffix, the caller's terminal, whether it answers the probe, UTF-8 sent)
+        cases = [
+            (",utf8", "utf-8", False, True),
+            (",cp437", "cp437", True, False),
+        ]
+        for suffix, charset, answers, utf8_sent in cases:
+            with self.subTest(suffix=suffix):
+                port = free_port()
+                with Door(["door.cfg"], folder=SAMPLE, line="listen:127.0.0.1:%d%s" % (port, suffix)) as door:
+                    door.tcp_port = port
+                    if answers:
+                        caller = door.connect(charset=charset)
+                    else:
+                        with mock.patch.object(Caller, "_answer", lambda self, text: None):
+                            caller = door.connect(charset=charset)
+                    door.wait_for(PRESS_ENTER, "caller")
+                    raw = data_of(caller)
+                    # The start-up screen's frame, in the line's character set.
+                    self.assertIn("┌", caller.text())
+                    self.assertEqual(b"\xda" in raw, not utf8_sent)
+                    self.assertEqual("┌".encode() in raw, utf8_sent)
+                    if utf8_sent:
+                        raw.decode("utf-8")
+
+
+if __name__ == "__main__":
+    unittest.main()
