@@ -4,7 +4,8 @@ The sysop sits at a pseudo-terminal (the door's console, 80 x 25, UTF-8); the
 caller connects over TCP speaking minimal telnet, or sits at the far end of a
 pty line. Both screens are kept as 80 x 25 cells by pyte: the console fed with
 the terminal's UTF-8, the caller fed with its bytes decoded as CP437, the way
-an ANSI-BBS terminal shows them.
+an ANSI-BBS terminal shows them (or as UTF-8, for a caller on today's
+terminals).
 
     with Door(["DEMO"], line="listen") as door:
         caller = door.connect()
