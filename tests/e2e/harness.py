@@ -426,13 +426,21 @@ class Caller(Side):
             reply = self.WONT
         if self.options.get((cmd in (self.WILL, self.WONT), opt)) != reply:
             self.options[(cmd in (self.WILL, self.WONT), opt)] = reply
-            if not self.closed:
-                os.write(self.fd, bytes([self.IAC, reply, opt]))
+            self._reply(bytes([self.IAC, reply, opt]))
 
     def _answer(self, text):
         # Written at once: this runs while the screen is being fed.
-        if not self.closed:
-            os.write(self.fd, text.encode("ascii"))
+        self._reply(text.encode("ascii"))
+
+    def _reply(self, data):
+        # What the terminal answers on its own may come after the door has
+        # ended (its screen is read late): a client drops it then.
+        if self.closed:
+            return
+        try:
+            os.write(self.fd, data)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
 
 # --- The door ---------------------------------------------------------------
