@@ -76,5 +76,37 @@ class CallerCharset(unittest.TestCase):
                         raw.decode("utf-8")
 
 
+    def test_a_utf8_caller_types_a_resume(self):
+        # Backspace as DEL, an accented letter (one key above 127, which
+        # answers ignore), an emoji (no CP437 form: dropped whole).
+        with Door(["door.cfg"], folder=SAMPLE, line="listen") as door:
+            caller = to_main_menu(door, "utf-8")
+            caller.type("1")
+            door.wait_for("Enter Your Resume to the Database", "caller")
+            caller.type("y")
+            door.wait_for("Enter type job you're seeking", "caller")
+            caller.type("Engineerx")
+            caller.send(b"\x7f")
+            caller.line("ing")
+            door.wait_for("Enter your Resume.", "caller")
+            caller.line("Caf\u00e9s \U0001F600ok")
+            caller.line("/Q")
+            door.wait_for("The following is how your resume appears", "caller")
+            caller.key("Enter")
+            door.wait_for("Cafs ok", "both")
+            caller.key("Enter")
+            door.wait_for("Save Your Resume to the Database", "caller")
+            caller.type("y")
+            door.wait_for("Resume Saved.", "caller")
+            caller.key("Enter")
+            door.wait_for(MAIN_MENU, "both")
+            caller.type("q")
+            door.assert_exit(0)
+            with open(door.path("1.RES"), "rb") as f:
+                lines = f.read().split(b"\r\n")
+        self.assertEqual(lines[1], b"Engineering")
+        self.assertEqual(lines[3:], [b"Cafs ok", b""])
+
+
 if __name__ == "__main__":
     unittest.main()
