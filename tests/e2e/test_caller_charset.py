@@ -5,9 +5,12 @@ whatever the terminal answers."""
 
 import os
 import re
+import shutil
 import sys
 import unittest
 from unittest import mock
+
+import pexpect
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (MAIN_MENU, PRESS_ENTER, SAMPLE, Caller, Door, free_port,  # noqa: E402
@@ -106,6 +109,30 @@ class CallerCharset(unittest.TestCase):
                 lines = f.read().split(b"\r\n")
         self.assertEqual(lines[1], b"Engineering")
         self.assertEqual(lines[3:], [b"Cafs ok", b""])
+
+
+    @unittest.skipUnless(shutil.which("telnet"), "no telnet client")
+    def test_telnet_in_a_utf8_terminal_shows_the_menu(self):
+        # The way a sysop tries the door: `telnet` in an ordinary UTF-8
+        # terminal (here a pty read through pyte as UTF-8).
+        with Door(["door.cfg"], folder=SAMPLE, line="listen") as door:
+            client = pexpect.spawn("telnet", ["127.0.0.1", str(door.tcp_port)], dimensions=(25, 80),
+                                   env=dict(door.env, TERM="xterm"), echo=False)
+            try:
+                door.caller = Caller(door, client.child_fd, telnet=False, charset="utf-8")
+                door.wait_for(PRESS_ENTER, "caller", door.timeout * 2)
+                door.caller.key("Enter")
+                door.wait_for(MAIN_MENU, "both")
+                for row in range(1, 24):
+                    for col in range(1, 81):
+                        self.assertEqual(seen(door.console.cell(row, col)), seen(door.caller.cell(row, col)),
+                                         "cell %d,%d" % (row, col))
+                door.caller.type("q")
+                door.assert_exit(0)
+            finally:
+                if door.caller:  # the client owns the pty: the harness must not close it
+                    door.caller.closed, door.caller.fd = True, -1
+                client.close(force=True)
 
 
 if __name__ == "__main__":
