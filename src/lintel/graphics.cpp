@@ -96,13 +96,13 @@ void DETECTGRAPHICS() {
         if (find_charset) COMSEND("\r   \r");
         if (a.bracket) {
             sess.AnsiEnabled = -1;
-            if (find_charset) com_decide_charset(sess.ComPort, charset_at(a.column));
+            if (find_charset) com_decide_charset(charset_at(a.column));
             COMPURGE();
             return;
         }
     }
     // No answer: the terminal stays CP437, as it is on the wire already.
-    if (find_charset) com_decide_charset(sess.ComPort, Charset::Cp437);
+    if (find_charset) com_decide_charset(Charset::Cp437);
 }
 
 }  // namespace jobix

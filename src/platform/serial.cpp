@@ -18,10 +18,11 @@ constexpr int16_t kFossilAnswer = 0x1954;
 struct SerialState {
     std::unique_ptr<Line> line;  // only ever an open line
     std::string error;
-    // The probe's decision for a port whose description left it open, kept
-    // for when the same port is opened again (the idle line refresh).
-    int16_t decided_port = 0;
-    Charset decided = Charset::Auto;
+    int16_t port = 0;  // of the open line
+    // The character set decided or forced during the call, kept for when
+    // the same port is opened again (the idle line refresh).
+    int16_t kept_port = 0;
+    Charset kept = Charset::Auto;
     // A UTF-8 caller's keys: the decoder, and a key it finished while
     // COMWAITING looked ahead (-1: none).
     Utf8Keys utf8;
@@ -70,7 +71,7 @@ int16_t COMOPEN(int16_t port, int16_t& status, int16_t, int16_t, int32_t, int16_
         s.error = "no serial port " + std::to_string(port);
     else
         line = platform().make_port_line(port, s.error);
-    if (line && line->charset() == Charset::Auto && port == s.decided_port) line->set_charset(s.decided);
+    if (line && port == s.kept_port && s.kept != Charset::Auto) line->set_charset(s.kept);
     if (line && !line->open()) {
         s.error = line->error();
         line.reset();
@@ -81,6 +82,7 @@ int16_t COMOPEN(int16_t port, int16_t& status, int16_t, int16_t, int32_t, int16_
         s.error = "cannot open the line of port " + std::to_string(port);
     if (fossil == 1) status = line ? kFossilAnswer : 0;
     s.line = std::move(line);
+    s.port = s.line ? port : int16_t{0};
     return s.line ? 0 : 1;
 }
 
@@ -142,19 +144,18 @@ void com_set_charset(Charset c) {
     if (!s.line) return;
     s.line->set_charset(c);
     forget_partial_key(s);
+    s.kept_port = s.port;
+    s.kept = c;
 }
 
-void com_decide_charset(int16_t port, Charset c) {
+void com_decide_charset(Charset c) {
     SerialState& s = com();
-    if (!s.line || s.line->charset() != Charset::Auto) return;
-    com_set_charset(c);
-    s.decided_port = port;
-    s.decided = c;
+    if (s.line && s.line->charset() == Charset::Auto) com_set_charset(c);
 }
 
 void com_forget_charset_decision() {
-    com().decided_port = 0;
-    com().decided = Charset::Auto;
+    com().kept_port = 0;
+    com().kept = Charset::Auto;
 }
 
 const std::string& com_error() { return com().error; }

@@ -30,12 +30,13 @@ int16_t COMNOCARRIER();
 void COMSEND(std::string_view text);
 
 // The open line's character set (Auto without a line). Setting it forces
-// it for this line; deciding it (the ANSI probe) changes only a line that
-// was left on Auto, and keeps the decision for the port's next opening.
+// it (a host's setting); deciding it (the ANSI probe) changes only a line
+// that was left on Auto. Either holds for the rest of the call: the port's
+// next opening (the idle line refresh) gets it again.
 Charset com_charset();
 void com_set_charset(Charset c);
-void com_decide_charset(int16_t port, Charset c);
-// Forgets a decision: the next call on the port is probed afresh.
+void com_decide_charset(Charset c);
+// Forgets it: the next call on the port starts from its description.
 void com_forget_charset_decision();
 
 // Why the last COMOPEN failed, for the local screen.

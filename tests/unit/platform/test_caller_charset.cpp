@@ -143,9 +143,9 @@ TEST_F(CharsetOnTheLine, HalfACharacterIsNoKeyYet) {
     EXPECT_EQ(keys(), std::vector<int>{'a'});
 }
 
-TEST_F(CharsetOnTheLine, ADecisionIsKeptForThePortAndNeverOverridesAForcedSet) {
+TEST_F(CharsetOnTheLine, ADecisionHoldsForTheCallAndNeverOverridesAForcedSet) {
     open_port(1);
-    com_decide_charset(1, Charset::Utf8);
+    com_decide_charset(Charset::Utf8);
     EXPECT_EQ(com_charset(), Charset::Utf8);
     COMCLOSE();
     open_port(1);  // the idle refresh reopens the port
@@ -154,12 +154,16 @@ TEST_F(CharsetOnTheLine, ADecisionIsKeptForThePortAndNeverOverridesAForcedSet) {
     open_port(2);
     EXPECT_EQ(com_charset(), Charset::Auto);
     COMCLOSE();
+    com_forget_charset_decision();
 
     line.set_charset(Charset::Cp437);  // the description forces CP437
     open_port(1);
-    com_decide_charset(1, Charset::Utf8);
+    com_decide_charset(Charset::Utf8);
     EXPECT_EQ(com_charset(), Charset::Cp437);
     com_set_charset(Charset::Utf8);  // a host setting may force it
+    EXPECT_EQ(com_charset(), Charset::Utf8);
+    COMCLOSE();
+    open_port(1);  // and it holds after a reopen too
     EXPECT_EQ(com_charset(), Charset::Utf8);
 }
 
