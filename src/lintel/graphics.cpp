@@ -1,8 +1,9 @@
 // DETECTGRAPHICS: asks the caller's terminal for its cursor position; an
-// answer means it speaks ANSI. The probe only ever switches ANSI on. When the
-// line leaves the character set open, the same answer tells a UTF-8 terminal
-// from a CP437 one: one box character in UTF-8 is one column on the first
-// and three glyphs on the second.
+// answer means it speaks ANSI. The probe only ever switches ANSI on, and is
+// not sent to a caller whose drop file asks for plain text. When the line
+// leaves the character set open, the same answer tells a UTF-8 terminal from
+// a CP437 one: one box character in UTF-8 is one column on the first and
+// three glyphs on the second.
 #include <string>
 #include <string_view>
 
@@ -86,6 +87,8 @@ void DETECTGRAPHICS() {
         sess.AnsiEnabled = -1;
         return;
     }
+    // The caller chose plain text at the BBS: an answer would not change that.
+    if (sess.AsciiOnly == -1) return;
     const bool find_charset = com_charset() == Charset::Auto;
     for (int attempt = 0; attempt < 2; ++attempt) {
         COMPURGE();
