@@ -162,11 +162,8 @@ TEST_F(Graphics, LocalSessionSendsNothing) {
 // The drop file asked for plain text: a terminal that would answer is
 // never asked, and no time goes by.
 TEST_F(Graphics, PlainTextCallerIsNotProbed) {
-    auto terminal = std::make_shared<ProbedTerminal>(1);
-    fake.line = terminal;
-    sess.LocalMode = 0;
     sess.AsciiOnly = -1;
-    ASSERT_EQ(COMOPEN(1, sess.IrqNumber, 0, 0, 0, 3, 0), 0);
+    open_to(std::make_shared<ProbedTerminal>(false, 1, 0, ""));
     const double start = now();
     DETECTGRAPHICS();
     EXPECT_EQ(sess.AnsiEnabled, 0);
