@@ -1,25 +1,25 @@
-// Fuzz target: whatever a caller's client sends, through the telnet layer
-// (with BINARY switched on and off on the way) and a UTF-8 caller's key
-// decoder. Nothing may crash, the telnet layer never grows the data, and
-// every key is one byte.
-#include <cassert>
-#include <cstddef>
-#include <cstdint>
+// Fuzz target for what a caller's client sends to a UTF-8 caller's line:
+// the telnet layer with BINARY switched on and off on the way, then the
+// key decoder that makes one CP437 key of each typed character.
 #include <string>
-#include <string_view>
 
+#include "fuzz_target.h"
 #include "platform/caller_charset.h"
 #include "platform/telnet.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    jobix::Telnet telnet;
-    jobix::Utf8Keys keys;
+using namespace jobix;
+using namespace jobix::fuzz;
+
+// The first byte cuts the input into pieces and says when the door asks for
+// BINARY, so both the split points and the mode changes vary. The telnet
+// layer never grows the data; each key is one byte, and a key from a
+// multibyte character is never a control byte.
+FUZZ_TARGET(caller_input) {
+    Telnet telnet;
+    Utf8Keys keys;
     telnet.start();
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
-    // The first byte cuts the input into pieces and says when the door asks
-    // for BINARY, so both the split points and the mode changes vary.
-    const uint8_t plan = size > 0 ? data[0] : 0;
-    if (!rest.empty()) rest.remove_prefix(1);
+    const auto plan = static_cast<uint8_t>(data.empty() ? 0 : data[0]);
+    std::string_view rest = data.substr(data.empty() ? 0 : 1);
     const std::size_t piece = 1 + plan % 7;
     for (std::size_t n = 0; !rest.empty(); ++n) {
         if (n % 3 == 0) telnet.binary((plan >> (n % 8)) & 1);
@@ -27,14 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         rest.remove_prefix(p.size());
         std::string got, replies;
         telnet.receive(p, got, replies);
-        assert(got.size() <= p.size());
+        if (got.size() > p.size()) fault("the telnet layer gave more bytes than it took");
         for (char c : got) {
-            const int key = keys.take(static_cast<uint8_t>(c));
-            assert(key >= -1 && key <= 255);
-            (void)key;
+            const auto b = static_cast<uint8_t>(c);
+            const int key = keys.take(b);
+            if (key < -1 || key > 255) fault("a key outside one byte");
+            if (key >= 0 && b >= 0x80 && key < 0x80) fault("a multibyte character became a control key");
         }
     }
-    const std::string out = jobix::cp437_to_utf8(std::string_view(reinterpret_cast<const char*>(data), size));
-    assert(out.size() <= 3 * size);
-    return 0;
+    const std::string shown = cp437_to_utf8(data);
+    if (shown.size() > 3 * data.size()) fault("a byte grew beyond three in UTF-8");
 }
