@@ -56,7 +56,9 @@ fuzz: build-fuzz
 	if [ -n "$$failed" ]; then echo "fuzz: crashes in$$failed (see build-fuzz/crashes/ and build-fuzz/<target>.log)"; exit 1; fi
 
 bench: build
+	$(CC) -O2 -Wall -Wextra -o build/bench_floor bench/floor.c
 	/usr/bin/python3 bench/idle_cpu.py build/jobix
+	/usr/bin/python3 bench/speed.py build/jobix build/bench_floor
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -23,10 +23,9 @@ struct SerialState {
     // the same port is opened again (the idle line refresh).
     int16_t kept_port = 0;
     Charset kept = Charset::Auto;
-    // A UTF-8 caller's keys: the decoder, and a key it finished while
-    // COMWAITING looked ahead (-1: none).
+    // A UTF-8 caller's keys: the decoder holds a character cut off in the
+    // middle until its last bytes come.
     Utf8Keys utf8;
-    int key = -1;
     std::function<void()> handler;
     bool armed = false;
 };
@@ -46,16 +45,15 @@ void deliver_loss_if_any() {
     s.handler();
 }
 
-void forget_partial_key(SerialState& s) {
-    s.utf8.reset();
-    s.key = -1;
-}
+void forget_partial_key(SerialState& s) { s.utf8.reset(); }
 
-// Feeds the decoder what the line holds until one key is complete; a
-// character cut off in the middle waits there for its last bytes.
-bool utf8_key_ready(SerialState& s, Line& l) {
-    while (s.key < 0 && l.waiting()) s.key = s.utf8.take(static_cast<uint8_t>(l.read()));
-    return s.key >= 0;
+// Feeds the decoder what the line holds until one key is complete; 0 when
+// none is. Nothing is held back beyond the line's own buffer but half a
+// character, so a readiness check of the line still tells the truth.
+int16_t read_utf8_key(SerialState& s, Line& l) {
+    while (l.waiting())
+        if (const int key = s.utf8.take(static_cast<uint8_t>(l.read())); key >= 0) return static_cast<int16_t>(key);
+    return 0;
 }
 
 }  // namespace
@@ -106,7 +104,7 @@ int16_t COMWAITING() {
     SerialState& s = com();
     Line* l = s.line.get();
     if (!l) return 0;
-    bool waits = l->charset() == Charset::Utf8 ? utf8_key_ready(s, *l) : l->waiting();
+    bool waits = l->waiting();
     deliver_loss_if_any();
     return waits ? 1 : 0;
 }
@@ -116,12 +114,17 @@ int16_t COMREAD() {
     Line* l = s.line.get();
     if (!l) return 0;
     if (l->charset() != Charset::Utf8) return static_cast<int16_t>(l->read());
-    return utf8_key_ready(s, *l) ? static_cast<int16_t>(std::exchange(s.key, -1)) : 0;
+    return read_utf8_key(s, *l);
 }
 
 int16_t COMNOCARRIER() {
     Line* l = com().line.get();
     return l && !l->carrier() ? 1 : 0;
+}
+
+int16_t com_no_carrier_unread() {
+    Line* l = com().line.get();
+    return l && !l->carrier_unread() ? 1 : 0;
 }
 
 void COMSEND(std::string_view text) {

@@ -96,9 +96,11 @@ protected:
         int16_t irq = 0;
         ASSERT_EQ(COMOPEN(port, irq, 0, 0, 0, 3, 0), 0) << com_error();
     }
+    // Every key the line gives; a read that completes none gives 0.
     std::vector<int> keys() {
         std::vector<int> got;
-        while (COMWAITING() != 0) got.push_back(COMREAD());
+        while (COMWAITING() != 0)
+            if (const int k = COMREAD(); k != 0) got.push_back(k);
         return got;
     }
 };
@@ -130,14 +132,13 @@ TEST_F(CharsetOnTheLine, HalfACharacterIsNoKeyYet) {
     line.set_charset(Charset::Utf8);
     open_port();
     line.type("\xe2\x94");
-    EXPECT_EQ(COMWAITING(), 0);
     EXPECT_EQ(COMREAD(), 0);
+    EXPECT_EQ(COMWAITING(), 0);  // the line is empty; the decoder holds the half
     line.type("\x80");
-    EXPECT_EQ(COMWAITING(), 1);
     EXPECT_EQ(COMREAD(), 0xc4);
     // A purge forgets half a character too.
     line.type("\xc3");
-    COMWAITING();
+    EXPECT_EQ(COMREAD(), 0);
     COMPURGE();
     line.type("\xa9" "a");
     EXPECT_EQ(keys(), std::vector<int>{'a'});
