@@ -43,6 +43,9 @@ PolledKeys poll_keys(Readiness ready) {
         keys.caller.assign(1, static_cast<char>(ready.line ? COMREAD() : 0));
         // FOSSIL callers cannot send "*": the framework keeps it for itself.
         if (sess.UseFossil == 1 && keys.caller == "*") keys.caller.clear();
+        // Today's terminals send DEL for their Backspace key: it is the
+        // caller's Backspace, never a character of an answer.
+        if (keys.caller == "\x7f") keys.caller = "\b";
     }
     if (ready.keys) keys.local = platform().console().read_key();
     return keys;

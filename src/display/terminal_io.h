@@ -21,7 +21,8 @@ struct PolledKeys {
 
 // One step of every input loop. In remote mode it first asks the carrier
 // and, when it is gone, takes the carrier-lost path (never returning).
-// With UseFossil 1 a "*" from the caller is dropped.
+// With UseFossil 1 a "*" from the caller is dropped; a DEL from the caller
+// is Backspace (character 8).
 PolledKeys poll_keys();
 // The same step after a readiness check: a side that had nothing is not
 // read (its answer is what reading it would have given), so a key costs one

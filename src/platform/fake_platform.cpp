@@ -68,7 +68,10 @@ std::unique_ptr<Line> FakePlatform::make_port_line(int port, std::string& error)
         return nullptr;
     }
     lines_made.push_back(description);
-    return std::make_unique<SharedLine>(line);
+    // The memory line's character set stands for its description's.
+    auto shared = std::make_unique<SharedLine>(line);
+    shared->set_charset(line->charset());
+    return shared;
 }
 
 void FakePlatform::wait(Line* l, double deadline) {

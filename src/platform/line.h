@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/caller_charset.h"
+
 namespace jobix {
 
 class Line {
@@ -54,10 +56,25 @@ public:
     // two descriptors (stdio: 0 and 1); the same as raw_fd() otherwise.
     virtual int raw_output_fd() const { return raw_fd(); }
     virtual bool speaks_telnet() const = 0;
+    // Makes the line 8-bit clean both ways for an external program, and
+    // back: a telnet line negotiates BINARY, so that no NUL is added or
+    // dropped after a CR; other lines are clean already.
+    virtual void set_binary(bool /*on*/) {}
+
+    // The caller's character set, from the line's description (",cp437",
+    // ",utf8", ",auto"); Auto until the ANSI probe decides. The serial
+    // component translates what the door sends and reads accordingly;
+    // external programs always get the line untranslated.
+    Charset charset() const { return charset_; }
+    void set_charset(Charset c) { charset_ = c; }
+
+private:
+    Charset charset_ = Charset::Auto;
 };
 
 // Builds the line that a line description names (a device path, "stdio",
-// "fd:N", "listen:HOST:PORT", each with an optional ",telnet").
+// "fd:N", "listen:HOST:PORT", each with an optional ",telnet" and an
+// optional character set ",cp437", ",utf8" or ",auto", in either order).
 // nullptr with `error` set when the description is malformed.
 std::unique_ptr<Line> make_line(const std::string& description, std::string& error);
 

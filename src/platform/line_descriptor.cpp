@@ -177,6 +177,14 @@ void DescriptorLine::send(std::string_view bytes) {
     if (!hung_up_ && !modem_carrier(out_fd_)) note_hang_up();
 }
 
+void DescriptorLine::set_binary(bool on) {
+    if (!open_ || !telnet_on_) return;
+    // In order with the data: the client reads the offer before the first
+    // byte that needs it, so nothing waits for its answer.
+    pending_replies_ += telnet_.binary(on);
+    if (!hung_up_) pending_replies_.erase(0, write_out(pending_replies_, true));
+}
+
 std::size_t DescriptorLine::write_out(std::string_view bytes, bool wait) {
     using Clock = std::chrono::steady_clock;
     std::size_t done = 0;

@@ -36,6 +36,7 @@ public:
     int raw_fd() const final { return open_ ? in_fd_ : -1; }
     int raw_output_fd() const final { return open_ ? out_fd_ : -1; }
     bool speaks_telnet() const final { return telnet_on_; }
+    void set_binary(bool on) final;
 
     // How long send() waits for a line that takes nothing before it gives
     // the caller up as gone. The default matches the door's own inactivity

@@ -1,6 +1,7 @@
 // Reading a line description ("/dev/ttyS0", "stdio", "fd:5,telnet",
 // "listen::2323") into the backend that serves it. Nothing is opened here.
 #include <cctype>
+#include <optional>
 #include <string_view>
 
 #include "platform/line.h"
@@ -23,6 +24,18 @@ long number_in(std::string_view text, long low, long high) {
     }
     return n >= low && n <= high ? n : -1;
 }
+
+struct Suffix {
+    std::string_view text;
+    bool telnet;
+    Charset charset;
+};
+constexpr Suffix kSuffixes[] = {
+    {",telnet", true, Charset::Auto},
+    {",cp437", false, Charset::Cp437},
+    {",utf8", false, Charset::Utf8},
+    {",auto", false, Charset::Auto},
+};
 
 bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -53,16 +66,36 @@ std::unique_ptr<Line> listen_line(std::string_view rest, const std::string& desc
 
 std::unique_ptr<Line> make_line(const std::string& description, std::string& error) {
     std::string_view d = description;
-    constexpr std::string_view kTelnet = ",telnet";
-    bool telnet = d.size() > kTelnet.size() && d.substr(d.size() - kTelnet.size()) == kTelnet;
-    if (telnet) d.remove_suffix(kTelnet.size());
+    bool telnet = false;
+    std::optional<Charset> charset;
+    // The suffixes, from the end, each at most once.
+    for (bool found = true; found;) {
+        found = false;
+        for (const Suffix& s : kSuffixes) {
+            if (d.size() <= s.text.size() || d.substr(d.size() - s.text.size()) != s.text) continue;
+            if (s.telnet ? telnet : charset.has_value()) continue;
+            if (s.telnet)
+                telnet = true;
+            else
+                charset = s.charset;
+            d.remove_suffix(s.text.size());
+            found = true;
+        }
+    }
 
-    if (d == "stdio") return std::make_unique<StdioLine>(telnet);
-    if (starts_with(d, "fd:")) return descriptor_line(d.substr(3), telnet, description, error);
-    if (starts_with(d, "listen:")) return listen_line(d.substr(7), description, error);
-    if (d.find('/') != std::string_view::npos) return std::make_unique<SerialDeviceLine>(std::string(d), telnet);
-    error = "'" + description + "': not a line (a device path, stdio, fd:N or listen:HOST:PORT)";
-    return nullptr;
+    std::unique_ptr<Line> line;
+    if (d == "stdio")
+        line = std::make_unique<StdioLine>(telnet);
+    else if (starts_with(d, "fd:"))
+        line = descriptor_line(d.substr(3), telnet, description, error);
+    else if (starts_with(d, "listen:"))
+        line = listen_line(d.substr(7), description, error);
+    else if (d.find('/') != std::string_view::npos)
+        line = std::make_unique<SerialDeviceLine>(std::string(d), telnet);
+    else
+        error = "'" + description + "': not a line (a device path, stdio, fd:N or listen:HOST:PORT)";
+    if (line && charset) line->set_charset(*charset);
+    return line;
 }
 
 }  // namespace jobix

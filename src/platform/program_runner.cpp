@@ -197,7 +197,12 @@ int run_relayed(const std::vector<std::string>& argv, Line& line) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) return -1;
     pid_t pid = spawn(argv, sv[1], sv[1]);
     ::close(sv[1]);
+    // The program's bytes are the protocol's own: a telnet line carries them
+    // in BINARY, and the caller's character set never touches them (the
+    // relay uses the line itself, below the serial component).
+    line.set_binary(true);
     int rc = pid < 0 ? -1 : Relay(line, pid, sv[0]).run();
+    line.set_binary(false);
     ::close(sv[0]);
     return rc;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/caller_charset.h"
+
 namespace jobix {
 
 class Line;
@@ -30,6 +32,16 @@ int16_t COMNOCARRIER();
 // line: asks the modem lines but reads nothing.
 int16_t com_no_carrier_unread();
 void COMSEND(std::string_view text);
+
+// The open line's character set (Auto without a line). Setting it forces
+// it (a host's setting); deciding it (the ANSI probe) changes only a line
+// that was left on Auto. Either holds for the rest of the call: the port's
+// next opening (the idle line refresh) gets it again.
+Charset com_charset();
+void com_set_charset(Charset c);
+void com_decide_charset(Charset c);
+// Forgets it: the next call on the port starts from its description.
+void com_forget_charset_decision();
 
 // Why the last COMOPEN failed, for the local screen.
 const std::string& com_error();

@@ -7,10 +7,10 @@ namespace jobix {
 namespace {
 
 constexpr uint8_t kIac = 255, kDont = 254, kDo = 253, kWont = 252, kWill = 251, kSb = 250, kSe = 240;
-constexpr uint8_t kEcho = 1, kSga = 3;
+constexpr uint8_t kBinaryOption = 0, kEcho = 1, kSga = 3;
 
-bool we_perform(uint8_t option) { return option == kEcho || option == kSga; }
-bool they_may_perform(uint8_t option) { return option == kSga; }
+bool we_perform(uint8_t option) { return option == kBinaryOption || option == kEcho || option == kSga; }
+bool they_may_perform(uint8_t option) { return option == kBinaryOption || option == kSga; }
 
 void say(std::string& out, uint8_t verb, uint8_t option) {
     out += static_cast<char>(kIac);
@@ -44,6 +44,9 @@ void Telnet::negotiate(State verb, uint8_t option, std::string& replies) {
     if (wants_on) {
         if (side == Option::WantYes) {
             side = Option::Yes;  // the answer to our own offer
+        } else if (side == Option::WantNo) {
+            // Agreement to an offer we have since withdrawn: the answer to
+            // the withdrawal follows.
         } else if (side == Option::No) {
             if (supported) {
                 side = Option::Yes;
@@ -71,7 +74,7 @@ void Telnet::receive(std::string_view raw, std::string& data, std::string& repli
                 state_ = State::Iac;
             } else {
                 data += ch;
-                if (b == '\r') state_ = State::Cr;
+                if (b == '\r' && !binary_from_client()) state_ = State::Cr;
             }
             break;
         case State::Iac:
@@ -100,6 +103,23 @@ void Telnet::receive(std::string_view raw, std::string& data, std::string& repli
             break;
         }
     }
+}
+
+void Telnet::ask(Option& side, bool on, uint8_t verb_on, uint8_t verb_off, uint8_t option, std::string& out) {
+    if (on && (side == Option::No || side == Option::WantNo)) {
+        say(out, verb_on, option);
+        side = Option::WantYes;
+    } else if (!on && (side == Option::Yes || side == Option::WantYes)) {
+        say(out, verb_off, option);
+        side = Option::WantNo;
+    }
+}
+
+std::string Telnet::binary(bool on) {
+    std::string out;
+    ask(ours_[kBinary], on, kWill, kWont, kBinary, out);
+    ask(theirs_[kBinary], on, kDo, kDont, kBinary, out);
+    return out;
 }
 
 std::string Telnet::escape(std::string_view bytes) {

@@ -4,7 +4,8 @@ The sysop sits at a pseudo-terminal (the door's console, 80 x 25, UTF-8); the
 caller connects over TCP speaking minimal telnet, or sits at the far end of a
 pty line. Both screens are kept as 80 x 25 cells by pyte (the caller's as
 80 x 24 when asked): the console fed with the terminal's UTF-8, the caller
-fed with its bytes decoded as CP437, the way an ANSI-BBS terminal shows them.
+fed with its bytes decoded as CP437, the way an ANSI-BBS terminal shows them
+(or as UTF-8, for a caller on today's terminals).
 
     with Door(["--demo"], line="listen") as door:
         caller = door.connect()
@@ -317,11 +318,14 @@ class Caller(Side):
     IAC, DONT, DO, WONT, WILL, SB, SE = 255, 254, 253, 252, 251, 250, 240
     ECHO, SGA = 1, 3
 
-    def __init__(self, door, fd, telnet, sock=None, rows=ROWS):
+    def __init__(self, door, fd, telnet, sock=None, rows=ROWS, charset="cp437"):
         super().__init__(door, home_on_clear=True, rows=rows)
         self.fd = fd
         self.sock = sock
         self.telnet = telnet
+        # "cp437": an ANSI-BBS terminal; "utf-8": today's Linux terminal.
+        self.charset = charset
+        self._utf8 = codecs.getincrementaldecoder("utf-8")("replace")
         self.options = {}  # (verb, option) the door asked for, as answered
         self._tn_state = 0
         self._tn_cmd = 0
@@ -331,7 +335,7 @@ class Caller(Side):
         return self.fd
 
     def _encode(self, ch):
-        return cp437_bytes(ch)
+        return ch.encode("utf-8") if self.charset == "utf-8" else cp437_bytes(ch)
 
     def send(self, data):
         if self.telnet:
@@ -368,7 +372,10 @@ class Caller(Side):
             self.fd = -1
 
     def _decode(self, data):
-        return cp437_text(self._strip_telnet(data) if self.telnet else data)
+        data = self._strip_telnet(data) if self.telnet else data
+        if self.charset == "utf-8":
+            return self._utf8.decode(data).replace("\0", "")
+        return cp437_text(data)
 
     def _strip_telnet(self, data):
         out = bytearray()
@@ -419,13 +426,21 @@ class Caller(Side):
             reply = self.WONT
         if self.options.get((cmd in (self.WILL, self.WONT), opt)) != reply:
             self.options[(cmd in (self.WILL, self.WONT), opt)] = reply
-            if not self.closed:
-                os.write(self.fd, bytes([self.IAC, reply, opt]))
+            self._reply(bytes([self.IAC, reply, opt]))
 
     def _answer(self, text):
         # Written at once: this runs while the screen is being fed.
-        if not self.closed:
-            os.write(self.fd, text.encode("ascii"))
+        self._reply(text.encode("ascii"))
+
+    def _reply(self, data):
+        # What the terminal answers on its own may come after the door has
+        # ended (its screen is read late): a client drops it then.
+        if self.closed:
+            return
+        try:
+            os.write(self.fd, data)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
 
 # --- The door ---------------------------------------------------------------
@@ -501,9 +516,10 @@ class Door:
         return os.path.join(self.workdir, *names)
 
     # --- the caller's connection
-    def connect(self, telnet=True, timeout=None):
+    def connect(self, telnet=True, timeout=None, charset="cp437"):
         """Dials the door's listen: line as a telnet client (retrying until
-        the door listens). With telnet, returns once the door has offered
+        the door listens), on a terminal of the given character set ("cp437"
+        or "utf-8"). With telnet, returns once the door has offered
         character mode."""
         assert self.tcp_port, "the door has no listen: line"
         deadline = time.monotonic() + (timeout or self.timeout)
@@ -522,7 +538,8 @@ class Door:
                     raise AssertionError("the door ended before listening\n" + self.dump())
         sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         sock.settimeout(None)
-        self.caller = Caller(self, sock.fileno(), telnet, sock=sock, rows=self.caller_rows)
+        self.caller = Caller(self, sock.fileno(), telnet, sock=sock, rows=self.caller_rows,
+                             charset=charset)
         if telnet:
             self.caller.wait_negotiated(timeout)
         return self.caller
@@ -674,10 +691,10 @@ def connect_without_ansi(door):
         return door.connect()
 
 
-def to_main_menu(door):
+def to_main_menu(door, charset="cp437"):
     """Dials the door; the caller goes past the start-up screen's one Enter
     pause to the main menu. Returns the caller."""
-    caller = door.connect()
+    caller = door.connect(charset=charset)
     door.wait_for(PRESS_ENTER, "caller")
     caller.key("Enter")
     door.wait_for(MAIN_MENU, "caller")

@@ -46,6 +46,7 @@ protected:
     void TearDown() override {
         fake.on_idle = nullptr;
         COMCLOSE();
+        com_forget_charset_decision();
         arm_carrier_event(false);
         set_carrier_loss_handler(nullptr);
         install_platform(nullptr);

@@ -102,7 +102,10 @@ TEST_F(StartUpTest, TheCallersRecordIsFoundOrAdded) {
         if (!c.file.empty()) put("jobix.dat", c.file);
         line.take_output();
         const int code = run({"door.cfg"}, [&](int n) {
-            // Enter at the start-up pause, then "q" at the menu.
+            // The probe waits twice for an answer that never comes; then
+            // Enter at the start-up pause, and "q" at the menu.
+            n -= 2;
+            if (n < 0) return;
             if (n == 0) {
                 EXPECT_NE(line.output().find("Press (ENTER) to Continue"), std::string::npos);
             }

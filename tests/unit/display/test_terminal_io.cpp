@@ -65,19 +65,26 @@ TEST_F(TerminalIo, PollStepCallerCharacter) {
         int16_t fossil;
         std::string typed;
         std::string caller;
+        Charset charset = Charset::Auto;
     } cases[] = {
         {1, "*", ""},               // the FOSSIL side keeps "*" for itself
         {0, "*", "*"},
         {1, "A", "A"},
         {0, "", std::string(1, '\0')},  // nothing waiting: code 0, no key
+        {0, "\x7f", "\b"},            // DEL is the caller's Backspace
+        {0, "\x7f", "\b", Charset::Utf8},
+        {0, "\xc3\xa9", "\x82", Charset::Utf8},  // e acute is one key
+        {0, "\xc3\xa9", "\xc3", Charset::Cp437},
     };
     for (const auto& c : cases) {
+        line.set_charset(c.charset);
         remote(c.fossil);
         line.type(c.typed);
         PolledKeys keys = poll_keys();
         EXPECT_EQ(keys.caller, c.caller) << c.fossil << " '" << c.typed << "'";
         EXPECT_EQ(keys.local, "");
         COMCLOSE();
+        line.purge();
     }
 }
 

@@ -25,7 +25,8 @@ TEST_F(GetInput, AnswerFromCallersKeys) {
         {"Enter alone", 1, 1, "\r", "", 0},
         {"full answer rings", 5, 0, "abcdef\b\r", "abcd", 1},
         {"backspace on nothing", 0, 1, "\b\bab\r", "ab", 0},
-        {"DEL is a character", 0, 1, "a\x7f\r", "a\x7f", 0},
+        {"DEL is Backspace", 0, 1, "ab\x7f\r", "a", 0},
+        {"DEL on nothing", 0, 1, "\x7f\x7f" "ab\x7f\x7f\x7f" "c\r", "c", 0},
         {"above 127 ignored", 0, 1, "a\xe9\xffz\r", "az", 0},
         {"control characters", 0, 1, "a\x01\x1b\r", "a", 0},
         {"cursor key dropped whole", 0, 1, "a\x1b[Ab\r", "ab", 0},
@@ -40,6 +41,34 @@ TEST_F(GetInput, AnswerFromCallersKeys) {
         EXPECT_EQ(fw.last_answer, c.answer);
         const std::string sent = line.take_output();
         EXPECT_EQ(std::count(sent.begin(), sent.end(), '\a'), c.bells);
+        line.purge();
+    }
+}
+
+// A caller on a UTF-8 terminal: a typed character is one key, which the
+// prompt then takes or ignores as it would the CP437 byte.
+TEST_F(GetInput, Utf8CallersKeys) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string answer;
+    } cases[] = {
+        {"e acute is one key above 127, ignored", "a\u00e9b\r", "ab"},
+        {"an emoji goes whole", "a\U0001F600b\r", "ab"},
+        {"a lone continuation byte goes", "a\x80" "b\r", "ab"},
+        {"a broken sequence goes, the next key stays", "a\xe2\x94" "b\r", "ab"},
+        {"DEL still erases", "ab\x7f" "c\r", "ac"},
+    };
+    com_set_charset(Charset::Utf8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        line.take_output();
+        line.type(c.typed);
+        ask(0, 1);
+        EXPECT_EQ(fw.last_answer, c.answer);
+        // Only what the answer holds was echoed: no stray byte, no erasing.
+        const std::string sent = line.take_output();
+        EXPECT_EQ(sent.find_first_of("\x80\x82\xc3\xe2"), std::string::npos);
         line.purge();
     }
 }

@@ -77,6 +77,46 @@ TEST(Telnet, AgreesToWhatItSupportsWithoutHavingOffered) {
     EXPECT_EQ(replies, IAC + WILL + SGA + IAC + DO + SGA + IAC + WONT + TTYPE);
 }
 
+// BINARY for a file transfer: offered both ways, taken back after; while
+// the client sends in BINARY its CR NUL and CR LF are data.
+TEST(Telnet, BinaryBothWaysForATransfer) {
+    const std::string BINARY(1, '\0');
+    const std::string agreed = IAC + DO + BINARY + IAC + WILL + BINARY;
+    const struct {
+        const char* name;
+        std::vector<std::string> pieces;  // "<on>" / "<off>": the door asks
+        std::string door_says, data, replies;
+    } cases[] = {
+        {"offer, agreement, data", {"<on>", agreed + "a\r" + NUL + "\r\n" + IAC + IAC}, IAC + WILL + BINARY + IAC + DO + BINARY,
+         "a\r" + NUL + "\r\n\xff", ""},
+        {"data before the client's WILL is still plain", {"<on>", "\r" + NUL + IAC + DO + BINARY + IAC + WILL + BINARY + "\r" + NUL},
+         IAC + WILL + BINARY + IAC + DO + BINARY, "\r\r" + NUL, ""},
+        {"refused both ways", {"<on>", IAC + DONT + BINARY + IAC + WONT + BINARY + "\r" + NUL},
+         IAC + WILL + BINARY + IAC + DO + BINARY, "\r", ""},
+        {"taken back after", {"<on>", agreed, "<off>", IAC + DONT + BINARY + IAC + WONT + BINARY + "\r" + NUL},
+         IAC + WILL + BINARY + IAC + DO + BINARY + IAC + WONT + BINARY + IAC + DONT + BINARY, "\r", ""},
+        {"taken back before the answer came", {"<on>", "<off>", agreed + IAC + DONT + BINARY + IAC + WONT + BINARY + "\r" + NUL},
+         IAC + WILL + BINARY + IAC + DO + BINARY + IAC + WONT + BINARY + IAC + DONT + BINARY, "\r", ""},
+        {"asked again while on: nothing to say", {"<on>", agreed, "<on>"}, IAC + WILL + BINARY + IAC + DO + BINARY, "", ""},
+        {"the client may ask first", {IAC + DO + BINARY + IAC + WILL + BINARY + "\r" + NUL}, "", "\r" + NUL,
+         IAC + WILL + BINARY + IAC + DO + BINARY},
+    };
+    for (const auto& c : cases) {
+        Telnet t;
+        t.start();
+        std::string says, data, replies;
+        for (const auto& p : c.pieces) {
+            if (p == "<on>" || p == "<off>")
+                says += t.binary(p == "<on>");
+            else
+                t.receive(p, data, replies);
+        }
+        EXPECT_EQ(says, c.door_says) << c.name;
+        EXPECT_EQ(data, c.data) << c.name;
+        EXPECT_EQ(replies, c.replies) << c.name;
+    }
+}
+
 TEST(Telnet, DoublesByte255OnOutput) {
     const struct {
         std::string in, out;

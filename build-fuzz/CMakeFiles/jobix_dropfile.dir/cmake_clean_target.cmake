@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libjobix_dropfile.a"
+)

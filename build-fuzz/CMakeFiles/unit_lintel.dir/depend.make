@@ -1,0 +1,2 @@
+# Empty dependencies file for unit_lintel.
+# This may be replaced when dependencies are built.

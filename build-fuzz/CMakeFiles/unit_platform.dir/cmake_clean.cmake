@@ -1,0 +1,43 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/unit_platform.dir/cmake_pch.hxx.pch"
+  "CMakeFiles/unit_platform.dir/cmake_pch.hxx.pch.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_caller_charset.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_caller_charset.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_clock.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_clock.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_dosfile.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_dosfile.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_dosfile_io.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_dosfile_io.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_key_decoder.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_key_decoder.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_key_terminal.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_key_terminal.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_line_fd.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_line_fd.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_line_listen.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_line_listen.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_line_make.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_line_make.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_line_serial_device.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_line_serial_device.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_posix_platform.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_posix_platform.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_renderer.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_renderer.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_serial.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_serial.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_telnet.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_telnet.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_vscreen.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_vscreen.cpp.o.d"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_wait.cpp.o"
+  "CMakeFiles/unit_platform.dir/tests/unit/platform/test_wait.cpp.o.d"
+  "unit_platform"
+  "unit_platform.pdb"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/unit_platform.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

@@ -1,0 +1,26 @@
+if(EXISTS "/work/wt/i14/build-fuzz/unit_dropfile")
+  if(NOT EXISTS "/work/wt/i14/build-fuzz/unit_dropfile[1]_tests.cmake" OR
+     NOT "/work/wt/i14/build-fuzz/unit_dropfile[1]_tests.cmake" IS_NEWER_THAN "/work/wt/i14/build-fuzz/unit_dropfile" OR
+     NOT "/work/wt/i14/build-fuzz/unit_dropfile[1]_tests.cmake" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}")
+    include("/usr/share/cmake-3.25/Modules/GoogleTestAddTests.cmake")
+    gtest_discover_tests_impl(
+      TEST_EXECUTABLE [==[/work/wt/i14/build-fuzz/unit_dropfile]==]
+      TEST_EXECUTOR [==[]==]
+      TEST_WORKING_DIR [==[/work/wt/i14/build-fuzz]==]
+      TEST_EXTRA_ARGS [==[]==]
+      TEST_PROPERTIES [==[ENVIRONMENT;JOBIX_SOURCE=/work/wt/i14]==]
+      TEST_PREFIX [==[]==]
+      TEST_SUFFIX [==[]==]
+      TEST_FILTER [==[]==]
+      NO_PRETTY_TYPES [==[FALSE]==]
+      NO_PRETTY_VALUES [==[FALSE]==]
+      TEST_LIST [==[unit_dropfile_TESTS]==]
+      CTEST_FILE [==[/work/wt/i14/build-fuzz/unit_dropfile[1]_tests.cmake]==]
+      TEST_DISCOVERY_TIMEOUT [==[5]==]
+      TEST_XML_OUTPUT_DIR [==[]==]
+    )
+  endif()
+  include("/work/wt/i14/build-fuzz/unit_dropfile[1]_tests.cmake")
+else()
+  add_test(unit_dropfile_NOT_BUILT unit_dropfile_NOT_BUILT)
+endif()
