@@ -6,9 +6,11 @@
 #include <string>
 
 #include "dropfile/formats.h"
+#include "platform/caller_charset.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
 #include "platform/port_lines.h"
+#include "platform/serial.h"
 #include "session/conversions.h"
 #include "session/framework.h"
 #include "session/session_record.h"
@@ -29,8 +31,9 @@ std::string drop_file_name() {
 // handed it over, else the serial device port N means.
 std::string line_description() { return port_line_description(sess.ComPort, platform()); }
 
-// The character set the caller's screen gets.
-std::string caller_charset() { return "CP437"; }
+// The character set the caller's screen gets: the line's, decided by the
+// sysop's setting or at the ANSI probe.
+std::string caller_charset() { return charset_name(com_charset()); }
 
 int minutes_in_door() {
     int now = CLOCKMINUTES(time_text(platform().clock().now()));
