@@ -123,6 +123,7 @@ bool pcboard_sys_readable(const std::string& path) {
 }
 
 // The sysop is told on the local screen; no error-log line, no write-back.
+// The BBS sees the failed start in the exit code, as with every other failure.
 [[noreturn]] void no_pcboard_sys() {
     Platform& p = platform();
     p.console().beep();
@@ -133,7 +134,7 @@ bool pcboard_sys_readable(const std::string& path) {
         if (!p.console().read_key().empty()) break;
         p.wait(nullptr, deadline);
     }
-    throw ProgramEnd{};
+    throw ProgramEnd{1};
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class BusinessMenu : public CallerScript {
 protected:
     void SetUp() override {
         CallerScript::SetUp();
+        put_batch_files();
         sess.UserFullName = "Jane Rep";
         registry({{"Jane Rep", "Acme Tools   ", "We make tools.  ", "ACME", ""}});
     }
@@ -87,7 +88,7 @@ TEST_F(BusinessMenu, TheRepresentativeIsFoundByName) {
         registry(c.records);
         run({"4", "Z\r", "5"});
         ASSERT_EQ(fake.programs_run.size(), 1u);
-        EXPECT_EQ(fake.programs_run[0], (Words{"./zdown.bat", "1", c.answer_file}));
+        EXPECT_EQ(fake.programs_run[0], (Words{"/bin/sh", "./zdown.bat", "1", c.answer_file}));
     }
 }
 
@@ -255,7 +256,7 @@ TEST_F(BusinessMenu, ChoiceFourDownloadsTheAnswersAndTheMenuComesBack) {
     put("ACME.ASW", "answers\r\n");
     run({"4", "Y\r", "4", "A\r", "5"});
     ASSERT_EQ(fake.programs_run.size(), 1u);
-    EXPECT_EQ(fake.programs_run[0], (Words{"./ydown.bat", "1", "ACME.ASW"}));
+    EXPECT_EQ(fake.programs_run[0], (Words{"/bin/sh", "./ydown.bat", "1", "ACME.ASW"}));
     EXPECT_EQ(get("ACME.ASW"), "answers\r\n");
 }
 

@@ -22,6 +22,7 @@ class Resumes : public CallerScript {
 protected:
     void SetUp() override {
         CallerScript::SetUp();
+        put_batch_files();
         sess.UserFullName = "Jane Caller";
         app.user_recno = 7;
     }
@@ -162,7 +163,7 @@ TEST_F(Resumes, TheBrowseScreenAndItsKeys) {
         size_t screens;  // browse screens shown
     } cases[] = {
         {"N shows the next, the last ends the browse", {"N", "x"}, 2},
-        {"the time-out too", {kTimeOut, kTimeOut}, 2},
+        {"the time-out too", {kTimeOut, "x"}, 2},
         {"Q leaves at once", {"q"}, 1},
     };
     for (const Case& c : cases) {
@@ -193,7 +194,7 @@ TEST_F(Resumes, ReadingAndDownloading) {
     // Download the first with Zmodem, read the second; the browse ends after it.
     run_browse({"D", "Z\r", "R", "\r"});
     ASSERT_EQ(fake.programs_run.size(), 1u);
-    EXPECT_EQ(fake.programs_run[0], (Words{"./zdown.bat", "1", "12.RES"}));
+    EXPECT_EQ(fake.programs_run[0], (Words{"/bin/sh", "./zdown.bat", "1", "12.RES"}));
     ASSERT_EQ(shots.size(), 4u);
     std::string read = shots[3].rows(1, 4);
     std::erase(read, '\0');  // each shown line goes out with a NUL
