@@ -96,6 +96,7 @@ void note_lines_as_taken() {
     sess.DropLinesAsTaken.clear();
     if (format_read == nullptr || sess.DropFileType != format_read->type) return;
     for (const LineRow& row : format_read->rows) {
+        if (row.write == nullptr) break;  // a format that is only read
         std::optional<std::string> text = row.write();
         if (!text) break;
         sess.DropLinesAsTaken.push_back(std::move(*text));
