@@ -13,6 +13,13 @@
 
 namespace jobix {
 
+// Which sides a wait found input on. A hang-up counts as input on the line:
+// reading it is how the loss is noticed.
+struct Readiness {
+    bool line = false;
+    bool keys = false;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -28,6 +35,14 @@ public:
     // Blocks until the line (may be nullptr) or the keyboard has input, or
     // until the monotonic moment `deadline`, whichever comes first.
     virtual void wait(Line* line, double deadline) = 0;
+    // The same wait, saying which side ended it (neither when the moment
+    // came), so that a loop reads only the side that has something: one
+    // readiness check instead of a read of each side. A deadline already
+    // past makes it a check that does not block.
+    virtual Readiness wait_ready(Line* line, double deadline) {
+        wait(line, deadline);
+        return {true, true};
+    }
 
     // An environment variable; empty when unset.
     virtual std::string env(const std::string& name) const = 0;
