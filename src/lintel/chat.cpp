@@ -3,9 +3,6 @@
 // and the interrupted prompt its screen and answer.
 #include "lintel/chat.h"
 
-#include <cstdint>
-#include <string_view>
-
 #include "display/cprint.h"
 #include "display/screen.h"
 #include "display/status_line.h"
@@ -25,9 +22,7 @@ namespace {
 constexpr int kMinutesPerDay = 1440;
 
 // The clock read once, so that the time shown and the minute counted agree.
-constexpr std::string_view kEscHint = "(Esc ends the chat)";
-constexpr int kEscHintCol = 30;
-constexpr uint8_t kEscHintAttr = 0x07;
+constexpr const char* kEscHint = "  (the sysop ends the chat with Esc)";
 
 struct ChatClock {
     std::string hhmm;
@@ -57,10 +52,9 @@ void SYSOP_CHAT(std::string& typed) {
     int16_t black = 0;
     CLRSCR(black);
     const ChatClock start = read_chat_clock();
-    CPRINT("Sysop CHAT active at " + start.hhmm, 15, 0, 0, 0, fw.cur_row, fw.cur_col, 1, 0, 0, 0);
-    // Only the sysop's Esc ends the chat, so only the sysop's screen says so.
-    platform().console().screen().put(1, kEscHintCol, kEscHint, kEscHintAttr);
-    platform().console().present();
+    CPRINT("Sysop CHAT active at " + start.hhmm, 15, 0, 0, 0, fw.cur_row, fw.cur_col, 0, 0, 0, 0);
+    // How it ends, on both screens, which stay alike: only the sysop's Esc.
+    CPRINT(kEscHint, 8, 0, 0, 0, 0, 0, 1, 0, 0, 0);
 
     chat_active = 1;
     fw.cur_row = 3;
