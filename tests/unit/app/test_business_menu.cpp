@@ -267,8 +267,8 @@ TEST_F(BusinessMenu, AnswerNKeepsTheEarlierQuestions) {
     put("acme.inv", kHeader + "Old question\r\n");
     run(entry({"New question\r", "/Q\r"}, "N") + Words{"5"});
     EXPECT_EQ(get("acme.inv"), kHeader + "Old question\r\n");
-    // client.dat and the questions: nothing left beside them.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+    // client.dat, the questions and the three batch files: nothing else.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 5);
 }
 
 TEST_F(BusinessMenu, ANewEntryReplacesTheQuestions) {

@@ -94,7 +94,7 @@ TEST_F(Resumes, OnlyYesReplacesTheEarlierResume) {
         run_write(writing("Labor", {"Line\r", "/Q\r"}, answer));
         EXPECT_EQ(get("7.res"), "an earlier resume\r\n");
         EXPECT_FALSE(exists("7.RES"));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 4);  // with the three batch files
     }
 }
 

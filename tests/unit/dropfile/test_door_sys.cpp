@@ -56,8 +56,8 @@ TEST_F(DoorSys, OutOfRangeNumbersGoBackAsTheBbsWroteThem) {
         int minutes;  // spent in the door
         Lines changed;
     } cases[] = {
-        {"no time spent", 0, {}},
-        {"time spent", 12, {{"48"}}},
+        {"no time spent", 0, {"60", "3600"}},
+        {"time spent", 12, {"48", "2880"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,7 +72,8 @@ TEST_F(DoorSys, OutOfRangeNumbersGoBackAsTheBbsWroteThem) {
         spend(c.minutes);
         WRITEDOORSYS();
         const Lines out = with(in, {{17, "01-15-95"}, {20, "GR"}});  // the reader's own forms
-        EXPECT_EQ(get("DOOR.SYS"), crlf(c.changed.empty() ? out : with(out, {{19, c.changed[0]}})));
+        // The time left, in minutes and seconds, is the session's own.
+        EXPECT_EQ(get("DOOR.SYS"), crlf(with(out, {{19, c.changed[0]}, {18, c.changed[1]}})));
     }
 }
 
