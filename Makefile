@@ -1,4 +1,4 @@
-# make run: build and start the door locally on a scratch copy of sample/.
+# make run: build the door alone and start it locally on a scratch copy of sample/
 # make test: build and run every test, plain and with ASan + UBSan.
 # make fuzz: every fuzz target under libFuzzer (clang) for FUZZ_SECONDS each.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -29,7 +29,10 @@ test-asan: build-asan
 test: test-plain test-asan
 
 # A fresh copy of sample/ for every run, so jobix.dat and DOOR.SYS start clean.
-run: build
+# Only the door is built: the tests wait for `make build` or `make test`.
+run: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j$(JOBS) --target jobix
 	@rm -rf $(RUNDIR) && mkdir -p $(RUNDIR) && cp -r sample/. $(RUNDIR)/
 	cd $(RUNDIR) && $(CURDIR)/build/jobix $(if $(ARGS),$(ARGS),LOCAL)
 

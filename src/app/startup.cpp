@@ -3,6 +3,9 @@
 // start-up screen, the caller's record in the user file, the main menu.
 #include "app/startup.h"
 
+#include <string>
+#include <vector>
+
 #include "app/app_state.h"
 #include "app/services.h"
 #include "app/user_file.h"
@@ -61,6 +64,49 @@ void panel_line(int16_t row, const std::string& text, int16_t colour) {
     CPRINT(shown, colour, 0, 0, 0, row, col, 0, 0, 0, 0);
 }
 
+struct PanelText {
+    int16_t row;
+    std::string text;
+    int16_t colour;
+};
+
+std::vector<PanelText> panel_texts() {
+    return {
+        {9, "Welcome, " + sess.UserFullName, 14},
+        {11, "Take the personality test, then answer the", 10},
+        {12, "questions that local businesses put on line.", 10},
+        {13, "Read the interview tips and myths, write a resume.", 10},
+        {15, sess.DoorName + "version " + sess.DoorVersion + " on " + sess.BbsName, 7},
+    };
+}
+
+// Without ANSI the caller gets no cursor positions: the panel goes out as
+// whole lines, frame and all, one under another, in the rows it has on an
+// ANSI screen.
+void plain_panel(const std::vector<PanelText>& texts) {
+    constexpr size_t inside = kPanelRight - kPanelLeft - 1;
+    const std::string indent(kPanelLeft - 1, ' ');
+    NEWLINES(static_cast<int16_t>(kPanelTop - fw.cur_row));
+    for (int16_t row = kPanelTop; row <= kPanelBottom; ++row) {
+        std::string line;
+        int16_t colour = 9;
+        if (row == kPanelTop || row == kPanelBottom) {
+            const bool top = row == kPanelTop;
+            line = std::string(1, top ? '\xDA' : '\xC0') + std::string(inside, '\xC4') + (top ? '\xBF' : '\xD9');
+        } else {
+            std::string middle(inside, ' ');
+            for (const PanelText& t : texts) {
+                if (t.row != row) continue;
+                const std::string shown = t.text.substr(0, inside);
+                middle.replace((inside - shown.size()) / 2, shown.size(), shown);
+                colour = t.colour;
+            }
+            line = '\xB3' + middle + '\xB3';
+        }
+        CPRINT(indent + line, colour, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+    }
+}
+
 }  // namespace
 
 void show_start_up_screen() {
@@ -68,12 +114,12 @@ void show_start_up_screen() {
     say(std::string(kRuleWidth, '='), 8);
     for (const char* title : kTitleLines) say(centred_on_rule(title), 11);
     say(std::string(kRuleWidth, '='), 8);
-    BOXIT(kPanelTop, kPanelLeft, kPanelBottom, kPanelRight, 1, 9, 0, 8, 0, 32, 0, "", 0, 0);
-    panel_line(9, "Welcome, " + sess.UserFullName, 14);
-    panel_line(11, "Take the personality test, then answer the", 10);
-    panel_line(12, "questions that local businesses put on line.", 10);
-    panel_line(13, "Read the interview tips and myths, write a resume.", 10);
-    panel_line(15, sess.DoorName + "version " + sess.DoorVersion + " on " + sess.BbsName, 7);
+    if (sess.AnsiEnabled == 0) {
+        plain_panel(panel_texts());
+    } else {
+        BOXIT(kPanelTop, kPanelLeft, kPanelBottom, kPanelRight, 1, 9, 0, 8, 0, 32, 0, "", 0, 0);
+        for (const PanelText& t : panel_texts()) panel_line(t.row, t.text, t.colour);
+    }
     ENTERPAUSE();
 }
 

@@ -116,10 +116,11 @@ std::vector<Placement> help_bar() {
                        '\x1b' + l.level_down;
     return {
         {kStatusRow, 1 + static_cast<int>(node_text().size()), keys},
-        {kKeysRow, 1, "  F3=Print[ ]  F4=Page[ ]  F5=Shell  F7=Alarm[ ]  F8=Dump  F9=Display  F10=Chat"},
-        {kKeysRow, 12, yes_no(sess.PrinterOn)},
-        {kKeysRow, 24, yes_no(sess.PageBell)},
-        {kKeysRow, 47, yes_no(sess.CallerAlarm)},
+        // Single blanks make room for the way out of a chat.
+        {kKeysRow, 1, " F3=Print[ ] F4=Page[ ] F5=Shell F7=Alarm[ ] F8=Dump F9=Display F10=Chat,Esc=End"},
+        {kKeysRow, 11, yes_no(sess.PrinterOn)},
+        {kKeysRow, 22, yes_no(sess.PageBell)},
+        {kKeysRow, 43, yes_no(sess.CallerAlarm)},
     };
 }
 

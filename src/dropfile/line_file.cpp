@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/dosfile.h"
@@ -15,6 +17,9 @@ namespace jobix {
 namespace {
 
 constexpr double kMissingFilePause = 4.0;
+
+// The table of the line file read last (the formats' tables are constants).
+const LineFormat* format_read = nullptr;
 
 // The pause a key press cuts short; nothing else is polled.
 void pause_for_key(double seconds) {
@@ -70,21 +75,74 @@ void apply_lines(const LineFormat& format, const std::vector<std::string>& lines
 void read_line_file(const LineFormat& format) {
     sess.DropFileType = format.type;
     CHECKDROPFILE(sess.DropFilePath, format.step);
-    const std::vector<std::string> lines =
-        READLINES(sess.DropFilePath, static_cast<int>(format.rows.size()), format.trim, format.step);
+    std::string text = dos_read_file(sess.DropFilePath, format.step);
+    if (auto eof = text.find('\x1a'); eof != std::string::npos) text.resize(eof);
+    std::vector<std::string> as_read = split_lines(text);
+    if (as_read.size() > format.rows.size()) as_read.resize(format.rows.size());
+
+    std::vector<std::string> lines(format.rows.size());
+    for (size_t i = 0; i < as_read.size(); ++i) lines[i] = format.trim ? trim(as_read[i]) : as_read[i];
     if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return trim(l).empty(); }))
         REFUSEDROPFILE("it is empty");
     apply_lines(format, lines);
+    sess.DropLinesAsRead = std::move(as_read);
+    format_read = &format;
+    note_lines_as_taken();
+}
+
+void note_lines_as_taken() {
+    sess.DropLinesAsTaken.clear();
+    if (format_read == nullptr || sess.DropFileType != format_read->type) return;
+    for (const LineRow& row : format_read->rows) {
+        if (row.write == nullptr) break;  // a format that is only read
+        std::optional<std::string> text = row.write();
+        if (!text) break;
+        sess.DropLinesAsTaken.push_back(std::move(*text));
+    }
+}
+
+namespace {
+
+// The digits of an integer without sign and leading zeros; empty when the
+// text is not an integer.
+std::string magnitude(std::string_view text, bool& negative) {
+    negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return {};
+    const size_t first = text.find_first_not_of('0');
+    return std::string(first == std::string_view::npos ? "0" : text.substr(first));
+}
+
+bool greater_magnitude(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a > b;
+}
+
+}  // namespace
+
+bool number_was_cut(std::string_view as_read, std::string_view taken) {
+    static constexpr std::string_view kBounds[] = {"32767", "-32768", "2147483647", "-2147483648"};
+    if (std::find(std::begin(kBounds), std::end(kBounds), taken) == std::end(kBounds)) return false;
+    bool read_negative = false, taken_negative = false;
+    const std::string read = magnitude(trim(std::string(as_read)), read_negative);
+    const std::string bound = magnitude(taken, taken_negative);
+    return !read.empty() && read_negative == taken_negative && greater_magnitude(read, bound);
 }
 
 std::string render_lines(const LineFormat& format) {
+    // A number outside its field's range was used cut to the range; while
+    // the session leaves the field alone, the BBS gets its own line back.
+    const bool kept = sess.DropFileType == format.type;
     std::string out;
     for (size_t i = 0; i < format.rows.size(); ++i) {
         const LineRow& row = format.rows[i];
         assert(row.line == static_cast<int>(i) + 1);
         std::optional<std::string> text = row.write();
         if (!text) break;
-        out += *text;
+        if (kept && i < sess.DropLinesAsRead.size() && i < sess.DropLinesAsTaken.size() &&
+            *text == sess.DropLinesAsTaken[i] && number_was_cut(sess.DropLinesAsRead[i], *text))
+            out += sess.DropLinesAsRead[i];
+        else
+            out += *text;
         out += "\r\n";
     }
     return out;

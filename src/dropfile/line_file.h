@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -46,11 +47,23 @@ struct LineFormat {
 };
 
 // Sets DropFileType, checks the file at DropFilePath, reads it and applies
-// every row in line order.
+// every row in line order. The lines as the BBS wrote them are kept in
+// DropLinesAsRead, and note_lines_as_taken() runs.
 void read_line_file(const LineFormat& format);
+// True when a line as read holds an integer beyond the bound of a 16- or
+// 32-bit field that the reader took it as (`taken`, as its writer gives it).
+bool number_was_cut(std::string_view as_read, std::string_view taken);
+// Notes what each writer of the line file read last gives now
+// (DropLinesAsTaken): at write-back a line whose writer still gives the same
+// text goes back as it was read. Start-up runs it again once the session is
+// set up, so that values worked out after reading (the time left) count as
+// the session's own.
+void note_lines_as_taken();
 // Applies every row to lines already read (element k - 1 is line k).
 void apply_lines(const LineFormat& format, const std::vector<std::string>& lines);
-// The file's text as the writers give it, each line ended by CR LF.
+// The file's text as the writers give it, each line ended by CR LF; a line
+// whose number was cut to its field's range goes back as read while the
+// session leaves the field alone (when this format was read).
 std::string render_lines(const LineFormat& format);
 // Replaces the file at DropFilePath whole with render_lines().
 void write_line_file(const LineFormat& format);

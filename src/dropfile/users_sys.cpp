@@ -125,6 +125,7 @@ std::string pcboard_sys_problem(const std::string& path) {
 }
 
 // The sysop is told on the local screen; no error-log line, no write-back.
+// The BBS sees the failed start in the exit code, as with every other failure.
 [[noreturn]] void no_pcboard_sys(const std::string& problem) {
     Platform& p = platform();
     p.console().beep();

@@ -22,6 +22,8 @@ namespace {
 constexpr int kMinutesPerDay = 1440;
 
 // The clock read once, so that the time shown and the minute counted agree.
+constexpr const char* kEscHint = "  (the sysop ends the chat with Esc)";
+
 struct ChatClock {
     std::string hhmm;
     int minute;
@@ -50,7 +52,9 @@ void SYSOP_CHAT(std::string& typed) {
     int16_t black = 0;
     CLRSCR(black);
     const ChatClock start = read_chat_clock();
-    CPRINT("Sysop CHAT active at " + start.hhmm, 15, 0, 0, 0, fw.cur_row, fw.cur_col, 1, 0, 0, 0);
+    CPRINT("Sysop CHAT active at " + start.hhmm, 15, 0, 0, 0, fw.cur_row, fw.cur_col, 0, 0, 0, 0);
+    // How it ends, on both screens, which stay alike: only the sysop's Esc.
+    CPRINT(kEscHint, 8, 0, 0, 0, 0, 0, 1, 0, 0, 0);
 
     chat_active = 1;
     fw.cur_row = 3;

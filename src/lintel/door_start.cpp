@@ -13,6 +13,7 @@
 #include "display/terminal_io.h"
 #include "dropfile/caller_check.h"
 #include "dropfile/formats.h"
+#include "dropfile/line_file.h"
 #include "lintel/door_exit.h"
 #include "platform/call_wait.h"
 #include "platform/dosfile.h"
@@ -289,6 +290,9 @@ void DOORSTART() {
         sess.ComPort = 0;
         sess.LocalMode = 0;
     }
+    // What the session has made of the drop file's lines so far is no change
+    // of its own: such lines go back as the BBS wrote them.
+    note_lines_as_taken();
     const VirtualScreen& screen = platform().console().screen();
     fw.cur_row = static_cast<int16_t>(screen.cursor_row());
     fw.cur_col = static_cast<int16_t>(screen.cursor_col());

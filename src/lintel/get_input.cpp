@@ -18,7 +18,9 @@
 #include "lintel/poll_wait.h"
 #include "lintel/sysop_keys.h"
 #include "lintel/time_check.h"
+#include "platform/line.h"
 #include "platform/platform.h"
+#include "platform/serial.h"
 #include "session/framework.h"
 #include "session/session_record.h"
 
@@ -186,7 +188,10 @@ Readiness wait_until_due(int32_t start, int32_t time_limit, bool refresh_mark) {
     t.time_limit = time_limit;
     t.last_activity = fw.last_activity;
     t.idle_limit = fw.idle_limit;
-    t.line_refresh = sess.LocalMode == 0;
+    // Only a line that the refresh reopens needs a pass in its windows; on
+    // any other line a pass there finds nothing to do.
+    const Line* line = com_line();
+    t.line_refresh = sess.LocalMode == 0 && line != nullptr && line->can_go_stale();
     return wait_for_input_ready(seconds_until_due(t));
 }
 
@@ -200,8 +205,12 @@ void GETINPUT(int16_t maximum, int32_t time_limit, int16_t echo_colour, int16_t 
         platform().console().present();
     }
     fw.last_answer.clear();
-    fw.last_activity = CLOCKSECONDS();
-    const int32_t start = fw.last_activity;
+    // A prompt's own time limit running out is no keystroke: the next
+    // prompt (a menu drawn again) goes on counting the caller's silence,
+    // so one who walked away meets the inactivity limit there too.
+    const int32_t start = CLOCKSECONDS();
+    if (fw.idle_since_time_out == 0) fw.last_activity = start;
+    fw.idle_since_time_out = 0;
     CPRINT(prompt, prompt_colour, prompt_background, 0, 0, row, col, 0, 0, 0, 1);
 
     const Echo shown{echo_colour, echo_background, echo == 1};
@@ -238,6 +247,9 @@ void GETINPUT(int16_t maximum, int32_t time_limit, int16_t echo_colour, int16_t 
         if (time_is_up(start, time_limit)) {
             skip_input_newline = 0;
             fw.last_answer = "-1";
+            // Silent since this prompt began, or since the key that ended
+            // the last time-out, as the count says.
+            fw.idle_since_time_out = 1;
             return;
         }
     }

@@ -244,6 +244,14 @@ void SHOWRAW(std::string& name, int16_t pause_after, int16_t hold) {
     screen.set_region(1, VirtualScreen::kRows);
     send_raw(name, hold);
     screen.set_region(1, 23);
+    // The picture leaves the cursor where its last bytes put it (a menu's
+    // prompt): the cursor model goes there too, so that the next echo lands
+    // after the prompt, as start-up does after its screens. Only the local
+    // screen has followed the picture, and only while it is shown.
+    if (sess.LocalDisplay == -1) {
+        fw.cur_row = static_cast<int16_t>(std::clamp(screen.cursor_row(), 1, 23));
+        fw.cur_col = static_cast<int16_t>(screen.cursor_col());
+    }
     if (pause_after == 1) ENTERPAUSE();
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "display/cprint.h"
+#include "display/screen.h"
 #include "display/status_line.h"
 #include "lintel/chat.h"
 #include "lintel/door_exit.h"
@@ -25,6 +27,14 @@ After adjust_time(int16_t minutes) {
     sess.SysopTimeAdjust = static_cast<int16_t>(sess.SysopTimeAdjust + minutes);
     STATLINE();
     return After::Continue;
+}
+
+// The caller learns why the session ends before the goodbye.
+[[noreturn]] void end_by_sysop() {
+    fw.end_how = "sysop drop";
+    NEWLINES(2);
+    CPRINT("The sysop has ended your session.", 12, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+    DOOREXIT("Y");
 }
 
 After adjust_level(int32_t step) {
@@ -68,10 +78,7 @@ const SysopKey kSysopKeys[] = {
          return After::Continue;
      }},
     {kKeyF7, "F7: caller alarm", [](std::string&) { return toggle(sess.CallerAlarm); }},
-    {kKeyF8, "F8: throw the caller out", [](std::string&) -> After {
-         fw.end_how = "sysop drop";
-         DOOREXIT("Y");
-     }},
+    {kKeyF8, "F8: throw the caller out", [](std::string&) -> After { end_by_sysop(); }},
     {kKeyF9, "F9: local display",
      [](std::string&) {
          LOCALDISPLAYSWITCH();

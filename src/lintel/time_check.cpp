@@ -1,6 +1,7 @@
 // TIMECHECK: inactivity first, then the time left, then the close and reopen
-// of the caller's line at 50-55 and 110-115 seconds of idleness, which
-// wakes up modems and drivers that went quiet.
+// of a modem line at 50-55 and 110-115 seconds of idleness, which wakes up
+// modems and drivers that went quiet. Other lines only have their carrier
+// tested there.
 #include "lintel/time_check.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "lintel/door_exit.h"
 #include "lintel/door_start.h"
 #include "lintel/poll_wait.h"
+#include "platform/line.h"
 #include "platform/platform.h"
 #include "platform/serial.h"
 #include "session/framework.h"
@@ -43,8 +45,14 @@ void open_port_as_at_start() {
 
 // Closes and reopens the caller's line without the close counting as a lost
 // carrier. A line that would not open again has lost its caller as surely as
-// one without carrier.
+// one without carrier. Only a modem port is reopened: closing a pty's only
+// slave hangs up the BBS reading its master, and a stream line (standard
+// I/O, a socket) would be rebuilt and drop what it had read.
 void refresh_line() {
+    if (Line* line = com_line(); line != nullptr && !line->can_go_stale()) {
+        if (COMNOCARRIER() != 0) CARRIERLOST();
+        return;
+    }
     arm_carrier_event(false);
     COMCLOSE();
     PAUSESECS(2);

@@ -53,6 +53,22 @@ int open_temp_beside(const std::string& target, int mode, std::string& temp) {
     return -1;
 }
 
+// Writes the whole of `data` over the file where it is, then cuts it to
+// that length and flushes it: longer data never leaves the file short, and a
+// failure part way leaves what the old file had past the new bytes. False
+// when the file cannot be opened for writing (the caller's error stands);
+// throws for a failure while writing.
+bool rewrite_in_place(const std::string& target, std::string_view data, int16_t location) {
+    FdGuard f{::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC)};
+    if (f.fd < 0) return false;
+    auto fail = [&](int err) { throw_file_error(err, target, location); };
+    if (int err = write_all(f.fd, data)) fail(err);
+    if (::ftruncate(f.fd, static_cast<off_t>(data.size())) != 0) fail(errno);
+    if (::fsync(f.fd) != 0) fail(errno);
+    if (::close(f.release()) != 0) fail(errno);
+    return true;
+}
+
 // An open refused because the name is a symbolic link (O_NOFOLLOW) is a
 // path/file access error that says so; anything else as usual.
 [[noreturn]] void throw_open_error(int err, const std::string& path, int16_t location) {
@@ -113,7 +129,13 @@ void dos_write_file(std::string_view path, std::string_view data, int16_t locati
 
     std::string temp;
     FdGuard f{open_temp_beside(target, existed ? 0600 : 0666, temp)};
-    if (f.fd < 0) throw_file_error(errno, target, location, "write");
+    if (f.fd < 0) {
+        const int err = errno;
+        // A node folder the door may not create files in, holding a drop
+        // file it may write: the file is rewritten where it is instead.
+        if (existed && (err == EACCES || err == EPERM) && rewrite_in_place(target, data, location)) return;
+        throw_file_error(err, target, location, "write");
+    }
     auto fail = [&](int err) {
         ::close(f.release());
         ::unlink(temp.c_str());

@@ -49,6 +49,7 @@ public:
     int poll_fd() const override { return l_->poll_fd(); }
     bool buffered() const override { return l_->buffered(); }
     void refresh() override { l_->refresh(); }
+    bool can_go_stale() const override { return l_->can_go_stale(); }
     int raw_fd() const override { return l_->raw_fd(); }
     bool speaks_telnet() const override { return l_->speaks_telnet(); }
 

@@ -47,6 +47,10 @@ public:
     // Closes and reopens a line that can go stale (a serial device), keeping
     // the call; a no-op on lines that cannot.
     virtual void refresh() = 0;
+    // Whether the line can go stale while the caller is idle: only a device
+    // with modem control lines (a modem port). Streams and ptys cannot, and
+    // closing them would hang up whoever holds the other end.
+    virtual bool can_go_stale() const { return false; }
 
     // For an external program (file transfer): the descriptor the program
     // gets as its standard input and output, and whether the line speaks

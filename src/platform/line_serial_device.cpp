@@ -39,6 +39,8 @@ bool SerialDeviceLine::attach(int& in_fd, int& out_fd, std::string& error) {
         ::close(fd);
         return false;
     }
+    int lines = 0;
+    has_modem_lines_ = ioctl(fd, TIOCMGET, &lines) == 0;
     in_fd = out_fd = fd;
     return true;
 }

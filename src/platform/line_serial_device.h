@@ -16,6 +16,8 @@ public:
 
     // Closes and reopens the device; the call stays up (no hang-up on close).
     void refresh() override;
+    // A modem port can; a pty, which has no modem lines, cannot.
+    bool can_go_stale() const override { return is_open() && has_modem_lines_; }
 
 protected:
     bool attach(int& in_fd, int& out_fd, std::string& error) override;
@@ -24,6 +26,7 @@ protected:
 
 private:
     std::string path_;
+    bool has_modem_lines_ = false;
 };
 
 }  // namespace jobix

@@ -48,10 +48,12 @@ public:
     int poll_fd() const override { return -1; }
     bool buffered() const override { return !input_.empty(); }
     void refresh() override { ++refresh_count; }
+    bool can_go_stale() const override { return modem_lines; }
     int raw_fd() const override { return -1; }
     bool speaks_telnet() const override { return false; }
 
     int refresh_count = 0;
+    bool modem_lines = false;  // a modem port, whose idle refresh reopens it
 
 private:
     std::deque<char> input_;

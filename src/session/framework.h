@@ -28,6 +28,7 @@ struct Framework {
 
     std::string last_answer;    // what GETINPUT returned last; "-1" when its wait ran out
     int32_t last_activity = 0;  // CLOCKSECONDS of the caller's last keystroke
+    int16_t idle_since_time_out = 0;  // 1: the last GETINPUT ran out its time limit without a key
     int16_t idle_limit = 0;     // inactivity limit in seconds; below 60 means 300
     int16_t help_bar_shown = 0; // 1 while the sysop's help bar fills rows 24 and 25
     bool caller_region = false; // the ANSI caller's terminal scrolls rows 1..23 only

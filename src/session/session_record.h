@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace jobix {
 
@@ -138,6 +139,8 @@ struct SessionRecord {
     std::string TribbsLine15{};  // TRIBBS.SYS line 15
     std::string NodeChatStatus{};  // PCBOARD.SYS byte 12 (one character)
     std::string LanguageExtension{};  // PCBOARD.SYS bytes 80 to 83
+    std::vector<std::string> DropLinesAsRead{};  // the line drop file's lines as the BBS wrote them
+    std::vector<std::string> DropLinesAsTaken{};  // each line as the writer gave it right after reading
 };
 
 // The one session record of this process.

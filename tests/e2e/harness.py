@@ -470,7 +470,8 @@ class Door:
 
     line: None (no caller's line set), "listen" (LINTEL_COM<port> is a
     listen: address; connect() dials it), "pty" or "pty,telnet" (the caller
-    is the master of a fresh pty whose slave is the line).
+    is the master of a fresh pty whose slave is the line, held by the door
+    alone once it has opened it).
     pass_fds: descriptors the door inherits (see hand_over_socket()).
     caller_rows: the height of the caller's terminal (80 x 25 or 80 x 24).
     shared: a door folder that several nodes run in at once, used as it is
@@ -498,8 +499,10 @@ class Door:
         elif line in ("pty", "pty,telnet"):
             master, slave = os.openpty()
             tty.setraw(slave)
-            # Our end of the slave stays open, so that the master never reads
-            # as hung up before the door has opened the line.
+            # Our end of the slave stays open only until the door has opened
+            # the line (its first byte arrives), so that the master does not
+            # read as hung up before; then the door holds the only slave, as
+            # when a BBS hands its pty over, and nothing hides a hang-up.
             self._pty_slave = slave
             full_env[var] = os.ttyname(slave) + (",telnet" if line.endswith("telnet") else "")
             self.caller = Caller(self, master, telnet=line.endswith("telnet"), rows=caller_rows)
@@ -560,6 +563,9 @@ class Door:
                     raise
                 data = b""
             if data:
+                if side is self.caller and self._pty_slave is not None:
+                    os.close(self._pty_slave)
+                    self._pty_slave = None
                 side.feed(data)
             else:
                 side.closed = True
@@ -701,13 +707,14 @@ def to_main_menu(door, charset="cp437"):
     return caller
 
 
-def sample_at_main_menu(env=None):
-    """The door on sample/ with a caller on its listen: line, through the
-    start-up screens and their Enter pauses (five at most) until the main menu
-    shows on both screens. Skips the test when the door has ended before."""
-    door = Door(["door.cfg"], folder=SAMPLE, line="listen", env=env)
+def sample_at_main_menu(env=None, line="listen"):
+    """The door on sample/ with a caller on its listen: line (or the line
+    named, as Door takes it), through the start-up screens and their Enter
+    pauses (five at most) until the main menu shows on both screens. Skips
+    the test when the door has ended before."""
+    door = Door(["door.cfg"], folder=SAMPLE, line=line, env=env)
     try:
-        caller = door.connect()
+        caller = door.connect() if line == "listen" else door.caller
         try:
             for _ in range(5):
                 caller.wait_for(

@@ -41,6 +41,7 @@ class BusinessMenu : public CallerScript {
 protected:
     void SetUp() override {
         CallerScript::SetUp();
+        put_batch_files();
         sess.UserFullName = "Jane Rep";
         registry({{"Jane Rep", "Acme Tools   ", "We make tools.  ", "ACME", ""}});
     }
@@ -90,7 +91,7 @@ TEST_F(BusinessMenu, TheRepresentativeIsFoundByName) {
         registry(c.records);
         run({"4", "Z\r", "5"});
         ASSERT_EQ(fake.programs_run.size(), 1u);
-        EXPECT_EQ(fake.programs_run[0], (Words{"./zdown.bat", "1", c.answer_file}));
+        EXPECT_EQ(fake.programs_run[0], (Words{"/bin/sh", "./zdown.bat", "1", c.answer_file}));
     }
 }
 
@@ -266,8 +267,8 @@ TEST_F(BusinessMenu, AnswerNKeepsTheEarlierQuestions) {
     put("acme.inv", kHeader + "Old question\r\n");
     run(entry({"New question\r", "/Q\r"}, "N") + Words{"5"});
     EXPECT_EQ(get("acme.inv"), kHeader + "Old question\r\n");
-    // client.dat and the questions: nothing left beside them.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+    // client.dat, the questions and the three batch files: nothing else.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 5);
 }
 
 TEST_F(BusinessMenu, ANewEntryReplacesTheQuestions) {
@@ -298,7 +299,7 @@ TEST_F(BusinessMenu, ChoiceFourDownloadsTheAnswersAndTheMenuComesBack) {
     put("ACME.ASW", "answers\r\n");
     run({"4", "Y\r", "4", "A\r", "5"});
     ASSERT_EQ(fake.programs_run.size(), 1u);
-    EXPECT_EQ(fake.programs_run[0], (Words{"./ydown.bat", "1", "ACME.ASW"}));
+    EXPECT_EQ(fake.programs_run[0], (Words{"/bin/sh", "./ydown.bat", "1", "ACME.ASW"}));
     EXPECT_EQ(get("ACME.ASW"), "answers\r\n");
 }
 

@@ -84,6 +84,10 @@ protected:
 
 public:
     void put(const std::string& name, const std::string& bytes) const { tree_.file(name, bytes); }
+    // The installation's transfer batch files, as a sysop would leave them.
+    void put_batch_files() const {
+        for (const char* name : {"xdown.bat", "ydown.bat", "zdown.bat"}) put(name, "exec true\n");
+    }
     std::string get(const std::string& name) const { return tree_.read(name); }
 
     // The answers for the coming prompts, one each.

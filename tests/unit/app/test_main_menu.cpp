@@ -1,6 +1,7 @@
 // The main menu: which key reaches which service, upper and lower case, the
-// keys that only redraw the menu, the screens for ANSI and plain callers, a
-// missing menu screen, help with its two Enter pauses, and "Q".
+// keys that only redraw the menu, a caller silent at it, the screens for
+// ANSI and plain callers, a missing menu screen, help with its two Enter
+// pauses, and "Q".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/main_menu.h"
 #include "app/services.h"
 #include "app_fixture.h"
+#include "platform/dosfile.h"
 
 namespace jobix {
 namespace {
@@ -83,6 +85,26 @@ TEST_F(MainMenuTest, DispatchesEveryKeyAndRedrawsAfterEach) {
     EXPECT_NE(sent.find("Thank you for using"), std::string::npos);
     // Each drawing starts on a clear screen (a form feed without ANSI).
     EXPECT_EQ(count(sent, "\fPLAIN MENU"), 14);
+}
+
+// The menu's own 180 seconds redraw it; a caller who walked away is still
+// timed out 300 seconds after the last key, and the BBS gets the drop file
+// back with the time the visit took.
+TEST_F(MainMenuTest, ACallerSilentAtTheMenuIsTimedOut) {
+    start_remote_session(false);
+    const std::string before = get("DOOR.SYS");
+    const double start = fake.fake_clock.monotonic();
+    EXPECT_EQ(run({}), 0);
+    const double elapsed = fake.fake_clock.monotonic() - start;
+    EXPECT_GE(elapsed, 301);
+    EXPECT_LT(elapsed, 310);
+    const std::string sent = line.output();
+    EXPECT_EQ(count(sent, "PLAIN MENU: your choice?"), 2);
+    EXPECT_NE(sent.find("Keyboard timeout after 5.0 minutes . . ."), std::string::npos);
+    const std::vector<std::string> after = split_lines(get("DOOR.SYS"));
+    ASSERT_GE(after.size(), 19u);
+    EXPECT_EQ(after[18], std::to_string(sess.TimeRemaining));
+    EXPECT_NE(get("DOOR.SYS"), before) << "five minutes fewer left";
 }
 
 TEST_F(MainMenuTest, UpperCaseQEndsTheVisitToo) {

@@ -22,6 +22,7 @@ class Resumes : public CallerScript {
 protected:
     void SetUp() override {
         CallerScript::SetUp();
+        put_batch_files();
         sess.UserFullName = "Jane Caller";
         app.user_recno = 7;
     }
@@ -93,7 +94,7 @@ TEST_F(Resumes, OnlyYesReplacesTheEarlierResume) {
         run_write(writing("Labor", {"Line\r", "/Q\r"}, answer));
         EXPECT_EQ(get("7.res"), "an earlier resume\r\n");
         EXPECT_FALSE(exists("7.RES"));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 4);  // with the three batch files
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(Resumes, TheBrowseScreenAndItsKeys) {
         size_t screens;  // browse screens shown
     } cases[] = {
         {"N shows the next, the last ends the browse", {"N", "x"}, 2},
-        {"the time-out too", {kTimeOut, kTimeOut}, 2},
+        {"the time-out too", {kTimeOut, "x"}, 2},
         {"Q leaves at once", {"q"}, 1},
     };
     for (const Case& c : cases) {
@@ -197,7 +198,7 @@ TEST_F(Resumes, ReadingAndDownloading) {
     // Download the first with Zmodem, read the second; the browse ends after it.
     run_browse({"D", "Z\r", "R", "\r"});
     ASSERT_EQ(fake.programs_run.size(), 1u);
-    EXPECT_EQ(fake.programs_run[0], (Words{"./zdown.bat", "1", "12.RES"}));
+    EXPECT_EQ(fake.programs_run[0], (Words{"/bin/sh", "./zdown.bat", "1", "12.RES"}));
     ASSERT_EQ(shots.size(), 4u);
     std::string read = shots[3].rows(1, 4);
     std::erase(read, '\0');  // each shown line goes out with a NUL

@@ -1,5 +1,6 @@
 // The door's start-up on the fake platform: the company entry command line,
-// the start-up screen, the caller's record found or added, and the menu.
+// the start-up screen (its panel line by line without ANSI), the caller's
+// record found or added, and the menu.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "app/startup.h"
 #include "app/user_file.h"
 #include "app_fixture.h"
+#include "platform/dosfile.h"
 
 namespace jobix {
 namespace {
@@ -68,6 +70,43 @@ TEST_F(StartUpTest, LocalSessionFromTheStartUpScreenToTheMenu) {
     EXPECT_EQ(get("jobix.dat"), record("SysOp"));
     EXPECT_EQ(app.user_recno, 1);
     EXPECT_NE(screen_text().find("Returning you to DOS"), std::string::npos);
+}
+
+// No cursor positions reach a caller without ANSI: the panel arrives as
+// whole lines, frame and text one under another, never run together.
+TEST_F(StartUpTest, ACallerWithoutAnsiGetsThePanelLineByLine) {
+    put_remote_files();
+    put("imain.asc", "PLAIN MENU\x1a");
+    bool paused = false;
+    const int code = run({"DOOR.CFG"}, [&](int) {
+        const std::string& sent = line.output();
+        if (!paused && sent.find("Press (ENTER) to Continue") != std::string::npos) {
+            paused = true;
+            line.type("\r");
+        } else if (sent.find("PLAIN MENU") != std::string::npos) {
+            line.type("q");
+        }
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(sess.AnsiEnabled, 0);
+    const std::string sent = line.output();
+    const std::string indent(9, ' ');
+    const std::string top = indent + "\xDA" + std::string(59, '\xC4') + "\xBF\r\n";
+    const std::string bottom = indent + "\xC0" + std::string(59, '\xC4') + "\xD9\r\n";
+    const size_t from = sent.find(top);
+    ASSERT_NE(from, std::string::npos) << sent;
+    const size_t to = sent.find(bottom, from);
+    ASSERT_NE(to, std::string::npos);
+    // Nine lines between, each a framed line of its own.
+    const std::vector<std::string> inside = split_lines(sent.substr(from + top.size(), to - from - top.size()));
+    ASSERT_EQ(inside.size(), 9u);
+    for (const std::string& l : inside) {
+        EXPECT_EQ(l.size(), 70u) << l;
+        EXPECT_EQ(l.substr(0, 10), indent + "\xB3") << l;
+        EXPECT_EQ(l.back(), '\xB3') << l;
+    }
+    EXPECT_NE(inside[1].find("Welcome, "), std::string::npos);
+    EXPECT_NE(inside[5].find("Read the interview tips"), std::string::npos);
 }
 
 TEST_F(StartUpTest, TheStartUpPanelHasItsShadow) {

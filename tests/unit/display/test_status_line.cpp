@@ -152,9 +152,9 @@ TEST_F(StatusLine, HelpBarUnderPcboard) {
     EXPECT_EQ(fw.help_bar_shown, 1);
     EXPECT_EQ(row(24), row_of({{1, "3 ALT-N = NEXT   ALT-X = DOS    \x18 = Time+   \x19 = Time-   \x1a = Level+   "
                                    "\x1b = Level-"}}));
-    EXPECT_EQ(row(25), row_of({{1, "  F3=Print[Y]  F4=Page[N]  F5=Shell  F7=Alarm[N]  F8=Dump  F9=Display  F10=Chat"}}));
+    EXPECT_EQ(row(25), row_of({{1, " F3=Print[Y] F4=Page[N] F5=Shell F7=Alarm[N] F8=Dump F9=Display F10=Chat,Esc=End"}}));
     EXPECT_EQ(attr(24, 1), 0x4E);
-    EXPECT_EQ(attr(25, 12), 0x70);
+    EXPECT_EQ(attr(25, 11), 0x70);
 }
 
 TEST_F(StatusLine, HelpBarSpelledOutElsewhere) {
@@ -164,12 +164,12 @@ TEST_F(StatusLine, HelpBarSpelledOutElsewhere) {
     STATBAR();
     EXPECT_EQ(row(24), row_of({{1, "1  \x18 = Add Time     \x19 = Subtract Time     \x1a = Add Level     "
                              "\x1b = Subtract Level "}}));
-    EXPECT_EQ(row(25).substr(10, 15), "[N]  F4=Page[Y]");
+    EXPECT_EQ(row(25).substr(9, 14), "[N] F4=Page[Y]");
 }
 
 TEST_F(StatusLine, HomeTwiceGivesTheStatusLineBack) {
     STATBAR();
-    EXPECT_EQ(row(25).substr(0, 5), "  F3=");
+    EXPECT_EQ(row(25).substr(0, 4), " F3=");
     fake.fake_clock.advance(60);
     STATBAR();
     EXPECT_EQ(fw.help_bar_shown, 0);

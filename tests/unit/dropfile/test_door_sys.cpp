@@ -46,6 +46,37 @@ TEST_F(DoorSys, FullFileComesBackWithTimeAndLevelChanged) {
     EXPECT_EQ(get("DOOR.SYS"), crlf(with(kFull, {{15, "31"}, {17, "01-15-95"}, {18, "2880"}, {19, "48"}, {20, "GR"}})));
 }
 
+// Numbers outside their field's range are used cut to it, and go back as
+// the BBS wrote them unless the session changed the field.
+TEST_F(DoorSys, OutOfRangeNumbersGoBackAsTheBbsWroteThem) {
+    const Lines in = with(kFull, {{16, "40000"}, {18, "2147483648"}, {21, "-99999"}, {30, "3000000000"},
+                                  {48, "99999999999"}, {51, " 70000 "}});
+    struct Case {
+        const char* what;
+        int minutes;  // spent in the door
+        Lines changed;
+    } cases[] = {
+        {"no time spent", 0, {"60", "3600"}},
+        {"time spent", 12, {"48", "2880"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sess = SessionRecord{};
+        put("DOOR.SYS", crlf(in));
+        READDOORSYS();
+        EXPECT_EQ(sess.TimesOn, 32767);
+        EXPECT_EQ(sess.PageLength, -32768);
+        EXPECT_EQ(sess.DailyDownloadK, 2147483647);
+        EXPECT_EQ(sess.UploadKTotal, 2147483647);
+        EXPECT_EQ(sess.DoorsOpened, 32767);
+        spend(c.minutes);
+        WRITEDOORSYS();
+        const Lines out = with(in, {{17, "01-15-95"}, {20, "GR"}});  // the reader's own forms
+        // The time left, in minutes and seconds, is the session's own.
+        EXPECT_EQ(get("DOOR.SYS"), crlf(with(out, {{19, c.changed[0]}, {18, c.changed[1]}})));
+    }
+}
+
 // Older packages write 31 lines: the rest reads empty, the logon time is the
 // clock's, and the file goes back as 32 lines. A path line ends the file at
 // whichever path is missing.

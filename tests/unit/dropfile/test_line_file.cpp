@@ -1,4 +1,5 @@
-// The line reader and the existence check shared by the line drop files.
+// The line reader, the existence check and the line-table machinery shared
+// by the line drop files: lines the session leaves alone go back as read.
 #include <gtest/gtest.h>
 
 #include "drop_fixture.h"
@@ -34,6 +35,89 @@ TEST_F(LineFile, ReadLines) {
         std::string path = put("FILE.TXT", c.text);
         EXPECT_EQ(READLINES(path, c.count, c.strip, 99), c.expected);
     }
+}
+
+using S = SessionRecord;
+
+constexpr LineRow kTestRows[] = {
+    {1, get_number<&S::TimesOn>, put_number<&S::TimesOn>},                // int16
+    {2, get_text<&S::City>, put_text<&S::City>},
+    {3, get_number<&S::SecurityLevel>, put_number<&S::SecurityLevel>},
+    {4, get_number<&S::UserInfoLine17>, put_number<&S::UserInfoLine17>},  // int32
+    {5, get_yes_no<&S::PrinterOn>, put_yes_no<&S::PrinterOn>},
+    {6, get_text<&S::UserAlias>, put_text_if_any<&S::UserAlias>},
+};
+constexpr LineFormat kTestFormat{3, 30, true, kTestRows};
+
+// Every line format is a table on this machinery: a number past its
+// field's range is used cut to the range, and goes back as the BBS wrote it
+// unless the session changed the field. Other lines are written as the
+// readers took them (trimmed, their flags in the writer's form).
+TEST_F(LineFile, NumbersCutToTheirRangeGoBackAsRead) {
+    const Lines bbs = {" 40000 ", "  Springfield  ", "30", "-3000000000", "y", "JD"};
+    const Lines back = {" 40000 ", "Springfield", "30", "-3000000000", "N", "JD"};
+    struct Case {
+        const char* what;
+        Lines in;
+        void (*change)();
+        Lines out;
+    } cases[] = {
+        {"nothing changed", bbs, [] {}, back},
+        {"the level changed", bbs, [] { sess.SecurityLevel = 31; }, with(back, {{3, "31"}})},
+        {"a cut number set to its cut value", bbs, [] { sess.TimesOn = 32767; }, back},
+        {"a cut number changed", bbs, [] { sess.UserInfoLine17 = 5; }, with(back, {{4, "5"}})},
+        {"a cut number changed by one", bbs, [] { --sess.TimesOn; }, with(back, {{1, "32766"}})},
+        {"a text changed", bbs, [] { sess.City = "Shelbyville"; }, with(back, {{2, "Shelbyville"}})},
+        {"a number at its bound, not past it", with(bbs, {{1, "32767"}, {4, "-02147483648"}}), [] {},
+         with(back, {{1, "32767"}, {4, "-2147483648"}})},
+        // Lines the file did not have are written as the session has them.
+        {"a short file", {"7", "Town"}, [] {}, {"7", "Town", "0", "0", "N"}},
+        {"an optional last line emptied", bbs, [] { sess.UserAlias.clear(); }, Lines(back.begin(), back.end() - 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sess = SessionRecord{};
+        put("TEST.SYS", crlf(c.in));
+        read_line_file(kTestFormat);
+        if (c.in == bbs) {
+            EXPECT_EQ(sess.TimesOn, 32767);
+            EXPECT_EQ(sess.UserInfoLine17, -2147483647 - 1);
+            EXPECT_EQ(sess.City, "Springfield");
+        }
+        c.change();
+        write_line_file(kTestFormat);
+        EXPECT_EQ(get("TEST.SYS"), crlf(c.out));
+    }
+}
+
+// A value the door works out after reading (the time left at start-up) is
+// no change of the session's: note_lines_as_taken() takes it as the mark.
+TEST_F(LineFile, ValuesWorkedOutAtStartUpAreNoChange) {
+    const Lines bbs = {"99999", "Town", "30", "1", "N", "JD"};
+    put("TEST.SYS", crlf(bbs));
+    read_line_file(kTestFormat);
+    sess.TimesOn = 0;  // start-up works it out anew: to the same cut value
+    write_line_file(kTestFormat);
+    EXPECT_EQ(get("TEST.SYS"), crlf(with(bbs, {{1, "0"}})));
+    sess.TimesOn = 32767;
+    note_lines_as_taken();
+    write_line_file(kTestFormat);
+    EXPECT_EQ(get("TEST.SYS"), crlf(bbs));
+}
+
+TEST(NumberWasCut, OnlyIntegersPastTheBoundTheyWereTakenAs) {
+    struct Case {
+        const char* read;
+        const char* taken;
+        bool cut;
+    } cases[] = {
+        {"40000", "32767", true},         {" +40000 ", "32767", true},     {"-40000", "-32768", true},
+        {"3000000000", "2147483647", true}, {"0002147483648", "2147483647", true},
+        {"32767", "32767", false},        {"032767", "32767", false},      {"40000", "-32768", false},
+        {"40000x", "32767", false},       {"40000", "40000", false},       {"", "32767", false},
+        {"12.5", "13", false},            {"9999999999", "2147483647", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(number_was_cut(c.read, c.taken), c.cut) << c.read << " as " << c.taken;
 }
 
 TEST_F(LineFile, CheckDropFilePassesAnExistingFile) {

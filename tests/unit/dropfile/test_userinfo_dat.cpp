@@ -66,6 +66,23 @@ TEST_F(UserInfo, ReadWithItsDoorSysAndWrittenBackAlone) {
     EXPECT_EQ(get("DOOR.SYS"), crlf(kDoorSys));
 }
 
+// USERINFO.DAT's numbers past their fields' range go back as the BBS wrote
+// them, blanks and all; text lines as ever without their blanks.
+TEST_F(UserInfo, OutOfRangeNumbersGoBackAsTheBbsWroteThem) {
+    const Lines in = with(kUserInfo, {{10, "70000"}, {11, "-40000"}, {17, "3000000000"}, {18, "-3000000000"},
+                                      {9, "  LINE9  "}});
+    put("DOOR.SYS", crlf(kDoorSys));
+    put("USERINFO.DAT", crlf(in));
+    READUSERINFO();
+    EXPECT_EQ(sess.UserInfoLine11, -32768);
+    EXPECT_EQ(sess.UserInfoLine17, 2147483647);
+    EXPECT_EQ(sess.UserInfoLine18, -2147483647 - 1);
+    EXPECT_EQ(sess.UserInfoLine9, "LINE9");
+    spend(5);
+    WRITEUSERINFO();
+    EXPECT_EQ(get("USERINFO.DAT"), crlf(with(in, {{8, "40"}, {9, "LINE9"}})));
+}
+
 // A DOOR.SYS that makes the session local has no port for a remote session:
 // the speed line cannot make it remote again, and goes back as it came.
 TEST_F(UserInfo, LocalPortStaysLocal) {

@@ -201,7 +201,13 @@ TEST_F(UsersSys, MissingOrShortPcboardSysEndsWithItsOwnMessage) {
         fake.fake_console.beeps = 0;
         fake.fake_console.take_written();
         const double start = fake.fake_clock.monotonic();
-        EXPECT_THROW(read_users_sys(), ProgramEnd);
+        int exit_code = 0;
+        try {
+            read_users_sys();
+        } catch (const ProgramEnd& end) {
+            exit_code = end.exit_code;
+        }
+        EXPECT_EQ(exit_code, 1) << "a failed start, as the BBS must see it";
         EXPECT_EQ(fake.fake_console.take_written(), "Error reading PCBOARD.SYS");
         EXPECT_EQ(fake.fake_console.beeps, 1);
         EXPECT_DOUBLE_EQ(fake.fake_clock.monotonic() - start, c.pause);

@@ -69,6 +69,8 @@ TEST_F(Chat, BothSidesTypeIntoOneLineAndEscReturnsToThePrompt) {
     then([this] {
         EXPECT_EQ(chat_active, 1);
         EXPECT_EQ(row_text(1).substr(0, 26), "Sysop CHAT active at 12:00");
+        for (const std::string& r : {row_text(1), row_of(caller_screen(), 1)})
+            EXPECT_EQ(r.substr(26, 36), "  (the sysop ends the chat with Esc)") << "the way out";
         EXPECT_EQ(row_text(3).substr(0, 3), "hey");
         EXPECT_EQ(screen().cell(3, 2).attr, 0x0A) << "the chat echo is light green";
         EXPECT_EQ(row_of(caller_screen(), 3).substr(0, 3), "hey");

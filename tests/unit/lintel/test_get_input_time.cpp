@@ -1,6 +1,8 @@
 // GETINPUT against the clock: the time limit counted from the start of the
 // call, the status line once per half-minute, waits that sleep until
-// something falls due, and both across midnight.
+// something falls due, both across midnight, and silence counted on across
+// prompts whose time limit ran out.
+#include <stdexcept>
 #include <string>
 
 #include "input_fixture.h"
@@ -75,6 +77,65 @@ TEST_F(GetInputTime, EscapeSequenceIsNoActivity) {
     EXPECT_GT(elapsed, 301);
     EXPECT_LT(elapsed, 310);  // the timeout's own pause of 3 included
     EXPECT_NE(line.output().find("Keyboard timeout after 5.0 minutes . . ."), std::string::npos);
+}
+
+// An idle remote caller's prompt sleeps through the line-refresh windows
+// on a line that is not reopened there (a pty, a socket), and wakes in
+// them for a modem line, which the refresh reopens.
+TEST_F(GetInputTime, IdleThroughTheRefreshWindowsWithoutSpinning) {
+    for (bool modem : {false, true}) {
+        SCOPED_TRACE(modem ? "modem line" : "pty or socket");
+        line.modem_lines = modem;
+        fw.idle_since_time_out = 0;  // a caller who has just typed
+        waits = 0;
+        const int opens = line.open_count();
+        fake.on_idle = [this] {
+            if (++waits > 100) throw std::runtime_error("the prompt spins");
+        };
+        ask(10, 1, 120);
+        EXPECT_EQ(fw.last_answer, "-1");
+        EXPECT_LT(waits, 30);
+        EXPECT_EQ(line.open_count() > opens, modem);
+    }
+}
+
+// A menu asks again each time its limit runs out; the caller who walked
+// away is still timed out 300 seconds after the last key, not never. A key
+// in between starts the count again.
+TEST_F(GetInputTime, ATimeLimitRunningOutIsNoActivity) {
+    struct Case {
+        const char* what;
+        double key_after;  // seconds into the first prompt; negative: none
+        double ends_after;
+        int prompts;
+    } cases[] = {
+        {"silent", -1, 301, 2},
+        {"a key at 100 s", 100, 401, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        line.take_output();
+        const double start = fake.fake_clock.monotonic();
+        if (c.key_after >= 0)
+            then([&] {
+                fake.fake_clock.advance(c.key_after);
+                line.type("x");
+            });
+        int prompts = 0;
+        EXPECT_TRUE(ends([&] {
+            for (;;) {
+                ++prompts;
+                ask(1, 0, 180);
+                ASSERT_EQ(fw.last_answer, "-1");
+            }
+        }));
+        const double elapsed = fake.fake_clock.monotonic() - start;
+        EXPECT_GE(elapsed, c.ends_after);
+        EXPECT_LT(elapsed, c.ends_after + 9);  // the timeout's pause and the farewell included
+        EXPECT_EQ(prompts, c.prompts);
+        EXPECT_NE(line.output().find("Keyboard timeout after 5.0 minutes . . ."), std::string::npos);
+        ASSERT_EQ(COMOPEN(1, sess.IrqNumber, 0, 0, 0, 3, 0), 0);  // the end closed it
+    }
 }
 
 }  // namespace

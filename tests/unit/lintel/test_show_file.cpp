@@ -1,12 +1,15 @@
 // Screen files shown to both sides on the fake platform: pages of 21 lines
 // with the Enter-or-Exit pause, animations sent in one piece, the raw
-// display in 256-byte blocks and its interruption, and missing files.
+// display in 256-byte blocks and its interruption, the cursor where a raw
+// picture leaves it, and missing files.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "lintel/input.h"
 #include "lintel/show_file.h"
+#include "platform/vscreen.h"
 #include "temp_tree.h"
 #include "test_chat_fixture.h"
 
@@ -287,6 +290,25 @@ TEST_F(ShowFile, RawWithPauseAfter) {
     EXPECT_TRUE(script.empty());
     EXPECT_EQ(caller_bytes().substr(0, 5), "ABCDE");
     EXPECT_NE(caller_bytes().find("to Continue "), std::string::npos);
+}
+
+// A menu picture ends with its prompt; the answer's echo goes after it on
+// both screens, not over the picture's first row.
+TEST_F(ShowFile, RawLeavesTheCursorModelWhereThePictureEnds) {
+    files_.file("menu.ans", "\x1b[2J\x1b[1;1HART\x1b[20;10HYour choice: ?");
+    std::string name = "menu.ans";
+    SHOWRAW(name, 0, 0);
+    EXPECT_EQ(fw.cur_row, 20);
+    EXPECT_EQ(fw.cur_col, 23);
+    caller_types("5");
+    GETINPUT(1, 0, 14, 1, 1, "", 0, 0, 0, 0, 1);
+    EXPECT_EQ(fw.last_answer, "5");
+    VirtualScreen caller;
+    caller.feed(caller_bytes());
+    for (const VirtualScreen* side : {static_cast<const VirtualScreen*>(&screen()), static_cast<const VirtualScreen*>(&caller)}) {
+        EXPECT_EQ(row_of(*side, 1, 1, 4), "ART ");
+        EXPECT_EQ(row_of(*side, 20, 10, 24), "Your choice: 5 ");
+    }
 }
 
 TEST_F(ShowFile, FileExists) {

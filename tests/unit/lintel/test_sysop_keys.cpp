@@ -35,12 +35,12 @@ TEST_F(SysopKeys, KeysThatChangeTheSession) {
         {"Down takes 10", 3, {kDown, kDown}, 25, 71, "110", [] { return sess.SysopTimeAdjust == 10; }},
         {"Left lowers the level", 3, {kLeft}, 25, 15, "Sec(0)=19 ", [] { return sess.SecurityLevel == 19; }},
         {"Right raises it", 3, {kRight, kRight}, 25, 15, "Sec(0)=22 ", [] { return sess.SecurityLevel == 22; }},
-        {"Home shows the help bar", 3, {kHome}, 25, 1, "  F3=Print[N]", [] { return fw.help_bar_shown == 1; }},
+        {"Home shows the help bar", 3, {kHome}, 25, 1, " F3=Print[N]", [] { return fw.help_bar_shown == 1; }},
         {"Home twice: status line", 3, {kHome, kHome}, 25, 60, "HOME=Help", [] { return fw.help_bar_shown == 0; }},
-        {"F3 printer on, in the help bar", 3, {kF3}, 25, 3, "F3=Print[Y]", [] { return sess.PrinterOn == -1; }},
-        {"F3 twice: off", 3, {kF3, kF3}, 25, 3, "F3=Print[N]", [] { return sess.PrinterOn == 0; }},
-        {"F4 page bell", 3, {kF4}, 25, 16, "F4=Page[Y]", [] { return sess.PageBell == -1; }},
-        {"F7 caller alarm", 3, {kF7}, 25, 38, "F7=Alarm[Y]", [] { return sess.CallerAlarm == -1; }},
+        {"F3 printer on, in the help bar", 3, {kF3}, 25, 2, "F3=Print[Y]", [] { return sess.PrinterOn == -1; }},
+        {"F3 twice: off", 3, {kF3, kF3}, 25, 2, "F3=Print[N]", [] { return sess.PrinterOn == 0; }},
+        {"F4 page bell", 3, {kF4}, 25, 14, "F4=Page[Y]", [] { return sess.PageBell == -1; }},
+        {"F7 caller alarm", 3, {kF7}, 25, 34, "F7=Alarm[Y]", [] { return sess.CallerAlarm == -1; }},
         {"Alt-X under PCBoard", 1, {kAltX}, 24, 74, "X", [] { return sess.SysopNextFlag == "X"; }},
         {"Alt-X twice", 1, {kAltX, kAltX}, 24, 74, " ", [] { return sess.SysopNextFlag == " "; }},
         {"Alt-N after Alt-X", 2, {kAltX, kAltN}, 24, 74, "N", [] { return sess.SysopNextFlag == "N"; }},
@@ -85,7 +85,10 @@ TEST_F(SysopKeys, F8EndsTheSessionWithTheFarewell) {
     sysop_types("ab");
     fake.fake_console.push_extended(kF8);
     EXPECT_TRUE(ends([this] { ask(10, 1); }));
-    EXPECT_NE(line.output().find("Thank you for using"), std::string::npos);
+    const std::string sent = line.output();
+    const size_t told = sent.find("The sysop has ended your session.");
+    ASSERT_NE(told, std::string::npos) << "the caller is told why, first";
+    EXPECT_NE(sent.find("Thank you for using", told), std::string::npos);
 }
 
 TEST_F(SysopKeys, F9SwitchesTheLocalDisplay) {

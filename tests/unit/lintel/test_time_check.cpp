@@ -1,6 +1,7 @@
 // TIMECHECK: inactivity at more than 300 seconds, the end of the caller's
-// time, the close and reopen of the line in the idle windows, and idle
-// counts across midnight.
+// time, the close and reopen of a modem line in the idle windows (only the
+// carrier test on lines that cannot go stale), and idle counts across
+// midnight.
 #include <string>
 
 #include "input_fixture.h"
@@ -56,6 +57,7 @@ TEST_F(TimeCheck, InactivityAndTimeLeft) {
 }
 
 TEST_F(TimeCheck, LineRefreshWindows) {
+    line.modem_lines = true;
     struct Case {
         int32_t idle;
         bool refreshed;
@@ -74,6 +76,28 @@ TEST_F(TimeCheck, LineRefreshWindows) {
     }
 }
 
+// A pty or a stream line is never closed in the windows: a BBS reading the
+// pty's master would see the hang-up, a socket would be rebuilt. Its
+// carrier is still tested there.
+TEST_F(TimeCheck, LinesThatCannotGoStaleAreLeftOpen) {
+    ASSERT_FALSE(line.modem_lines);
+    const int opens = line.open_count();
+    const double before = fake.fake_clock.monotonic();
+    for (int32_t idle : {50, 52, 55, 110, 113, 115}) {
+        SCOPED_TRACE(idle);
+        EXPECT_FALSE(check_after(idle));
+        EXPECT_TRUE(line.is_open());
+        EXPECT_TRUE(carrier_event_armed());
+    }
+    EXPECT_EQ(line.open_count(), opens);
+    EXPECT_EQ(line.refresh_count, 0);
+    EXPECT_DOUBLE_EQ(fake.fake_clock.monotonic(), before) << "no wait between close and open";
+    line.hang_up();
+    fake.fake_console.take_written();
+    EXPECT_TRUE(check_after(52));
+    EXPECT_NE(fake.fake_console.take_written().find("Carrier lost ..."), std::string::npos);
+}
+
 TEST_F(TimeCheck, NoRefreshInALocalSession) {
     local_session();
     const int opens = line.open_count();
@@ -85,17 +109,19 @@ TEST_F(TimeCheck, RefreshThatFindsNoCaller) {
     struct Case {
         const char* what;
         int16_t fossil;
-        bool hung_up, fail_open;
+        bool modem, hung_up, fail_open;
         const char* local_text;
     } cases[] = {
-        {"carrier gone", 0, true, false, "Carrier lost ..."},
-        {"line will not open", 0, false, true, "Carrier lost ..."},
-        {"driver gone", 1, false, true, "Fossil driver not initialized!"},
+        {"carrier gone", 0, true, true, false, "Carrier lost ..."},
+        {"carrier gone, no modem lines", 0, false, true, false, "Carrier lost ..."},
+        {"line will not open", 0, true, false, true, "Carrier lost ..."},
+        {"driver gone", 1, true, false, true, "Fossil driver not initialized!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fake.line = std::make_shared<MemoryLine>();
         MemoryLine& l = *fake.line;
+        l.modem_lines = c.modem;
         sess.UseFossil = c.fossil;
         ASSERT_EQ(COMOPEN(1, fw.fossil_status, 0, 0, 0, 3, c.fossil), 0);
         arm_carrier_event(true);

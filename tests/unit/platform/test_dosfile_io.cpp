@@ -1,5 +1,6 @@
 // Whole-file I/O: line splitting, replacing a file atomically (the old one
-// survives a failed write), appends from several processes at once, and
+// survives a failed write; in place where the folder may not be written),
+// appends from several processes at once, and
 // records read and written at offsets under a whole-file lock.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -105,6 +106,46 @@ TEST(DosWriteFile, AFailedWriteLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(number, kErrDiskFull);
     EXPECT_EQ(t.read("DOOR.SYS"), "the old drop file");
     EXPECT_EQ(folder_names(t.root()), std::vector<std::string>{"DOOR.SYS"});
+}
+
+// A node folder the door may not create files in (owned by the BBS's user)
+// with a drop file it may write: the file is rewritten in place, longer or
+// shorter than before; a file it may not write either stays as it was.
+TEST(DosWriteFile, AFolderWithoutWriteAccessGetsTheFileRewrittenInPlace) {
+    struct Case {
+        const char* what;
+        mode_t file_mode;
+        std::string data;
+        int error;  // the run-time number thrown, 0 for none
+        std::string left;
+    } cases[] = {
+        {"longer", 0666, "the session's new drop file", 0, "the session's new drop file"},
+        {"shorter", 0666, "short", 0, "short"},
+        {"read-only file", 0644, "new", kErrPermission, "the BBS's drop file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        t.file("DOOR.SYS", "the BBS's drop file");
+        ASSERT_EQ(::chmod(t.path("DOOR.SYS").c_str(), c.file_mode), 0);
+        // As root the folder stays root's and the write runs under another
+        // user; otherwise the folder's own write bit goes.
+        const bool as_root = ::geteuid() == 0;
+        ASSERT_EQ(::chmod(t.root().c_str(), as_root ? 0755 : 0555), 0);
+        int number = in_child([&] {
+            if (as_root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 97;
+            try {
+                dos_write_file(t.path("door.sys"), c.data, 1);
+            } catch (const RuntimeError& e) {
+                return static_cast<int>(e.number);
+            }
+            return 0;
+        });
+        ::chmod(t.root().c_str(), 0755);
+        EXPECT_EQ(number, c.error);
+        EXPECT_EQ(t.read("DOOR.SYS"), c.left);
+        EXPECT_EQ(folder_names(t.root()), std::vector<std::string>{"DOOR.SYS"});
+    }
 }
 
 // Several nodes append blocks of lines to one log at once: every block

@@ -74,6 +74,8 @@ TEST_F(PtyLine, SendNoticesTheHangUp) {
 
 TEST_F(PtyLine, RefreshKeepsTheCallAndNeverArmsAHangUpOnClose) {
     ASSERT_TRUE(line_->open());
+    // Without modem lines the door's idle refresh leaves it alone.
+    EXPECT_FALSE(line_->can_go_stale());
     line_->refresh();
     ASSERT_TRUE(line_->is_open());
     EXPECT_TRUE(line_->carrier());
