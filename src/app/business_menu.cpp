@@ -120,6 +120,7 @@ void enter_questions(const Business& b) {
 }  // namespace
 
 void business_menu() {
+    fw.activity = "business menu";
     std::optional<std::string> admitted;
     for (;;) {
         const std::optional<Business> b = recognise(admitted);

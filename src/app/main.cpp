@@ -16,6 +16,7 @@
 #include "app/demo_screen.h"
 #include "app/startup.h"
 #include "display/error_trap.h"
+#include "platform/monitor_client.h"
 #include "platform/posix_platform.h"
 #include "platform/runtime_error.h"
 #include "platform/serial.h"
@@ -114,6 +115,8 @@ int run_trapped(const std::vector<std::string>& args, std::string& failure) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // `jobix who` and `jobix watch [NODE]` talk to running nodes.
+    if (const int code = run_monitor_command(args); code >= 0) return code;
     const int demo = demo_port(args);
     int code = 1;
     std::string failure;

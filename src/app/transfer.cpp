@@ -11,6 +11,7 @@
 #include "app/line_entry.h"
 #include "display/screen.h"
 #include "lintel/input.h"
+#include "lintel/session_monitor.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
 #include "platform/serial.h"
@@ -67,7 +68,10 @@ void TRANSFER() {
     }
 
     // The result is not examined: the caller saw how the transfer went.
-    platform().run_program(argv, com_line());
+    {
+        const ActivityScope transfer("transfer");
+        platform().run_program(argv, com_line());
+    }
     // What the caller's program still sent after the sender ended (protocol
     // acknowledgements, cancel bytes) is no answer to the next prompt.
     if (com_line()) COMPURGE();

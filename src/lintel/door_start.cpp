@@ -13,6 +13,7 @@
 #include "display/terminal_io.h"
 #include "dropfile/formats.h"
 #include "lintel/door_exit.h"
+#include "lintel/session_monitor.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
 #include "platform/runtime_error.h"
@@ -240,6 +241,7 @@ void DOORSTART() {
     }
 
     FINISHSESSION();
+    publish_session();
     const VirtualScreen& screen = platform().console().screen();
     fw.cur_row = static_cast<int16_t>(screen.cursor_row());
     fw.cur_col = static_cast<int16_t>(screen.cursor_col());

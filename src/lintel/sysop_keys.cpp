@@ -64,7 +64,9 @@ const SysopKey kSysopKeys[] = {
     {kKeyF4, "F4: page bell", [](std::string&) { return toggle(sess.PageBell); }},
     {kKeyF5, "F5: shell",
      [](std::string& line) {
-         SYSOP_SHELL(line);
+         // The shell runs on the node's own terminal; without one it would
+         // land on the caller's line.
+         if (platform().console().has_terminal()) SYSOP_SHELL(line);
          return After::Continue;
      }},
     {kKeyF7, "F7: caller alarm", [](std::string&) { return toggle(sess.CallerAlarm); }},
@@ -115,7 +117,9 @@ void LOCALDISPLAYSWITCH() {
         screen.set_region(1, 23);
         screen.set_cursor(1, 1);
         screen.set_cursor_visible(true);
-        console.present();
+        // The whole screen, at once: whatever the terminal showed while the
+        // display was off is gone.
+        console.repaint();
         STATLINE();
         return;
     }

@@ -3,6 +3,7 @@
 // tests install FakePlatform.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/line.h"
+#include "platform/monitor_protocol.h"
 
 namespace jobix {
 
@@ -27,6 +29,16 @@ public:
     // Blocks until the line (may be nullptr) or the keyboard has input, or
     // until the monotonic moment `deadline`, whichever comes first.
     virtual void wait(Line* line, double deadline) = 0;
+
+    // Publishes the session for monitors (`jobix watch`, `jobix who`) as
+    // node `node`; `status` answers who. False when the platform has no
+    // monitor socket, or with the reason in `error` when it cannot make one.
+    virtual bool open_monitor(int node, std::function<NodeStatus()> status, std::string& error) {
+        (void)node;
+        (void)status;
+        (void)error;
+        return false;
+    }
 
     // An environment variable; empty when unset.
     virtual std::string env(const std::string& name) const = 0;

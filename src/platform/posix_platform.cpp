@@ -13,9 +13,20 @@
 
 namespace jobix {
 
-PosixPlatform::PosixPlatform(bool use_terminal) : console_(make_console(use_terminal, clock_)) {}
+namespace {
+// Descriptors the console may add to a wait (a resize, the monitor socket
+// and its connections).
+constexpr size_t kMaxServiceFds = 16;
+}  // namespace
 
-PosixPlatform::PosixPlatform(std::unique_ptr<Console> console) : console_(std::move(console)) {}
+PosixPlatform::PosixPlatform(bool use_terminal) {
+    auto console = std::make_unique<MonitoredConsole>(make_console(use_terminal, clock_));
+    monitored_ = console.get();
+    console_ = std::move(console);
+}
+
+PosixPlatform::PosixPlatform(std::unique_ptr<Console> console)
+    : console_(std::move(console)), monitored_(dynamic_cast<MonitoredConsole*>(console_.get())) {}
 
 PosixPlatform::~PosixPlatform() = default;
 
@@ -41,20 +52,35 @@ void PosixPlatform::wait(Line* line, double deadline) {
             if (!(ms > 0)) return;
             timeout = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
         }
-        pollfd fds[2];
+        pollfd fds[2 + kMaxServiceFds];
         nfds_t count = 0;
         if (line && line->poll_fd() >= 0) fds[count++] = pollfd{line->poll_fd(), POLLIN, 0};
         if (console_->poll_fd() >= 0) fds[count++] = pollfd{console_->poll_fd(), POLLIN, 0};
+        const nfds_t inputs = count;
+        count += console_->service_fds(fds + count, kMaxServiceFds);
         // Nothing to watch and no moment to wake at: nothing could end the
         // wait, so give the caller its turn rather than hang for ever.
         if (count == 0 && timeout < 0) return;
         int ready = ::poll(fds, count, timeout);
-        if (ready > 0) return;
         if (ready < 0 && errno != EINTR) return;
+        if (ready > 0) {
+            bool input = false, service = false;
+            for (nfds_t i = 0; i < count; ++i)
+                if (fds[i].revents) (i < inputs ? input : service) = true;
+            // The console's own business (a monitor, a resize) is done
+            // here, without the door noticing, unless it brought a key.
+            if (service) console_->serve();
+            if (input) return;
+        }
         // Timed out or interrupted: the loop returns once the moment is
         // really reached (poll may wake a little early, and long waits are
         // cut into pieces that fit an int of milliseconds).
     }
+}
+
+bool PosixPlatform::open_monitor(int node, std::function<NodeStatus()> status, std::string& error) {
+    if (!monitored_) return Platform::open_monitor(node, std::move(status), error);
+    return monitored_->monitor().open(node, std::move(status), error);
 }
 
 std::string PosixPlatform::env(const std::string& name) const {
