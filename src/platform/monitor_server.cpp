@@ -172,6 +172,7 @@ std::vector<std::string> live_node_sockets(int dir_fd) {
         ::close(copy);
         return {};
     }
+    ::rewinddir(dir);  // the copy shares the folder's read position
     while (const dirent* e = ::readdir(dir)) {
         const std::optional<int> node = node_of_socket_name(e->d_name);
         if (node) found.emplace_back(*node, e->d_name);
