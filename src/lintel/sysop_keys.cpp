@@ -64,9 +64,7 @@ const SysopKey kSysopKeys[] = {
     {kKeyF4, "F4: page bell", [](std::string&) { return toggle(sess.PageBell); }},
     {kKeyF5, "F5: shell",
      [](std::string& line) {
-         // The shell runs on the node's own terminal; without one it would
-         // land on the caller's line.
-         if (platform().console().has_terminal()) SYSOP_SHELL(line);
+         SYSOP_SHELL(line);
          return After::Continue;
      }},
     {kKeyF7, "F7: caller alarm", [](std::string&) { return toggle(sess.CallerAlarm); }},

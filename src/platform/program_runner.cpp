@@ -246,6 +246,9 @@ int run_on_descriptor(const std::vector<std::string>& argv, int fd, Console& con
 }  // namespace
 
 int PosixPlatform::run_shell() {
+    // The shell belongs on the sysop's terminal; without one it would read
+    // and write whatever standard I/O is (a stdio caller's line).
+    if (!console_->has_terminal()) return -1;
     std::string shell = env("SHELL");
     if (shell.empty()) shell = "/bin/sh";
     SuspendedConsole suspended(*console_);
