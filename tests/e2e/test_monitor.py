@@ -105,6 +105,11 @@ class Watch(unittest.TestCase):
             screen.wait_gone("Sysop CHAT")
 
             # Detached: the node goes on, and the caller got nothing of it.
+            # A node answers who from its wait, once all it had to send is
+            # sent: from here on the caller must receive nothing.
+            self.assertEqual(scene.who()[0], 0)
+            while scene.pump(0):
+                pass
             received = len(caller.raw)
             self.assertIn("detached from node 1", watch.detach())
             code, nodes = who_lines(scene)  # answered by the node's own wait
@@ -112,7 +117,7 @@ class Watch(unittest.TestCase):
             self.assertIn("main menu", nodes[1])
             while scene.pump(0):
                 pass
-            self.assertEqual(len(caller.raw), received)
+            self.assertEqual(len(caller.raw), received, bytes(caller.raw[received:]))
 
             caller.type("Q")
             caller.wait_for(THANKS)
@@ -126,10 +131,12 @@ class Watch(unittest.TestCase):
             to_main_menu(scene, caller)
             original = read_lines(scene.path("node2", "DOOR.SYS"))
 
-            control, viewer = scene.watch(2), scene.watch()  # the only node: no number needed
-            for w in (control, viewer):
-                w.console.wait_for(MAIN_MENU)
-                w.console.wait_for("HOME=Help")
+            control = scene.watch(2)
+            control.console.wait_for("HOME=Help")
+            viewer = scene.watch()  # the only node: no number needed
+            viewer.console.wait_for("HOME=Help")
+            scene.wait_until(lambda: viewer.console.rows() == control.console.rows() or None,
+                             "the same screen on both monitors")
             before = time_left(control.console)
 
             # The viewer's keys go nowhere; the controller's Home and Up work,
@@ -218,16 +225,21 @@ class Who(unittest.TestCase):
                 nonlocal lines
                 code, lines = who_lines(scene)
                 return code == 0 and all(lines.get(n, "").endswith(p) for n, p in places.items())
-            received = {n: len(node.caller.raw) for n, node in nodes.items() if n == 1}
             scene.wait_until(all_in_place, "every node in its place")
 
             kinds = {1: "stdio", 2: "listen", 3: "stdio"}
             for n, line in lines.items():
                 self.assertRegex(line, r"^\s*%d  %s\s+%s\s+\d+\s+\d+  %s$" % (n, NAMES[n], kinds[n], places[n]))
-            # Node 1's caller, idle at the menu, got nothing of the questions.
+            # Node 1's caller, idle at the menu (all sent: the node answered
+            # from its wait), gets nothing of more questions.
             while scene.pump(0):
                 pass
-            self.assertEqual(len(nodes[1].caller.raw), received[1])
+            received = len(nodes[1].caller.raw)
+            for _ in range(3):
+                self.assertEqual(who_lines(scene)[0], 0)
+            while scene.pump(0):
+                pass
+            self.assertEqual(len(nodes[1].caller.raw), received)
             left, idle = map(int, re.findall(r"\d+", lines[1][len("   1  Jane Smith"):])[:2])
             self.assertGreater(left, 0)
             self.assertGreaterEqual(idle, 0)
