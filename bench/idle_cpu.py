@@ -55,7 +55,7 @@ def main():
 
     sample = os.path.join(os.path.dirname(HERE), "sample")
     if opts.demo:
-        args, folder, wait, keys = ["DEMO"], None, opts.wait or "Press a key", []
+        args, folder, wait, keys = ["--demo"], None, opts.wait or "Press a key", []
     else:
         args, folder, wait, keys = ["door.cfg"], sample, opts.wait or "Your choice", ["Enter"]
     with Door(args, folder=folder, line="listen") as door:

@@ -1,4 +1,4 @@
-// The console and line test screen of `jobix DEMO`: the PC colours and the
+// The console and line test screen of `jobix --demo`: the PC colours and the
 // CP437 line-drawing characters on both screens, and the line that says which
 // side pressed which key. Pure: bytes out only.
 #pragma once

@@ -2,20 +2,21 @@
 // and turns every way out into an exit code: ProgramEnd carries its own,
 // a run-time failure goes through the error trap. The terminal is put back
 // as the platform goes, whatever the way out.
-// `jobix DEMO [PORT]` still shows the console and line test screen, and
-// `jobix DEMO LOCAL` the same on the console alone.
+// `jobix --demo [PORT]` shows the console and line test screen, and
+// `jobix --demo LOCAL` the same on the console alone.
 #include <strings.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/demo_screen.h"
 #include "app/startup.h"
 #include "display/error_trap.h"
+#include "lintel/door_start.h"
 #include "platform/monitor_client.h"
 #include "platform/posix_platform.h"
 #include "platform/runtime_error.h"
@@ -27,21 +28,6 @@ namespace {
 using namespace jobix;
 
 constexpr int kHighestPort = 15;
-constexpr int kConsoleOnly = -1;
-
-// "DEMO" and an optional port number: the test screen, mirrored to the
-// caller on that port (1 when none is given); "DEMO LOCAL": on the console
-// alone (kConsoleOnly). 0 when the arguments ask for no demo.
-int demo_port(const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 2 || strcasecmp(args[0].c_str(), "DEMO") != 0) return 0;
-    if (args.size() == 1) return 1;
-    const std::string& p = args[1];
-    if (strcasecmp(p.c_str(), "LOCAL") == 0) return kConsoleOnly;
-    if (p.empty() || p.size() > 3) return 0;
-    for (char c : p)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    return std::atoi(p.c_str());
-}
 
 // The local side first, then the caller, as every screen of the door does.
 void both(const std::string& bytes, bool remote) {
@@ -53,7 +39,7 @@ void both(const std::string& bytes, bool remote) {
 // either side or the caller's hang-up.
 int run_demo(int port, std::string& failure) {
     Console& console = platform().console();
-    const bool remote = port != kConsoleOnly;
+    const bool remote = port != kDemoConsoleOnly;
     if (remote) {
         console.write("\x1b[2J" + demo_waiting(port));
         int16_t irq = 0;
@@ -91,7 +77,7 @@ int run_demo(int port, std::string& failure) {
 bool caller_on_stdio(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         if (strcasecmp(a.c_str(), "LOCAL") == 0) return false;
-    for (int port = 1; port <= kHighestPort; ++port) {
+    for (int port = 0; port <= kHighestPort; ++port) {
         const char* line = std::getenv(("LINTEL_COM" + std::to_string(port)).c_str());
         if (line && strncasecmp(line, "stdio", 5) == 0) return true;
     }
@@ -114,10 +100,21 @@ int run_trapped(const std::vector<std::string>& args, std::string& failure) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> words(argv + 1, argv + argc);
     // `jobix who` and `jobix watch [NODE]` talk to running nodes.
-    if (const int code = run_monitor_command(args); code >= 0) return code;
-    const int demo = demo_port(args);
+    if (const int code = run_monitor_command(words); code >= 0) return code;
+    const CommandLine command = read_command_line(words);
+    if (!command.error.empty()) {
+        std::fprintf(stderr, "jobix: %s\n%s", command.error.c_str(), usage_text().c_str());
+        return 1;
+    }
+    if (command.help || command.version) {
+        std::fputs((command.help ? usage_text() : version_text()).c_str(), stdout);
+        return 0;
+    }
+    const std::vector<std::string>& args = command.words;
+    drop_file_option = command.drop_file;
+    const int demo = command.demo_port;
     int code = 1;
     std::string failure;
     {

@@ -4,6 +4,7 @@
 #include "dropfile/formats.h"
 
 #include "dropfile/callinfo_bbs.h"
+#include "dropfile/door32_sys.h"
 #include "dropfile/door_sys.h"
 #include "dropfile/dorinfo_def.h"
 #include "dropfile/gtuser_bbs.h"
@@ -48,6 +49,7 @@ constexpr DropFormat kFormats[] = {
     {"USERINFO.DAT", 8, ends_with<"USERINFO.DAT">, READUSERINFO, WRITEUSERINFO},
     {"GTUSER.BBS", 9, ends_with<"GTUSER.BBS">, READGTUSER, nullptr},
     {"TRIBBS.SYS", 10, ends_with<"TRIBBS.SYS">, READTRIBBS, WRITETRIBBS},
+    {"DOOR32.SYS", 11, ends_with<"DOOR32.SYS">, READDOOR32, nullptr, true},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ struct DropFormat {
     bool (*matches)(std::string_view path);   // tested on the upper-cased DropFilePath
     void (*read)();                           // fills sess from sess.DropFilePath
     void (*write)();                          // writes sess back; nullptr: nothing written
+    bool names_the_bbs = false;               // gives the BBS's name, so no configuration file is needed
 };
 
 // The format whose test matches, in the dispatch order; nullptr for none.

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/dosfile.h"
 #include "platform/platform.h"
 
 namespace jobix::pcb {
@@ -48,8 +49,8 @@ constexpr ByteField kUsersFields[] = {
 static_assert(fields_fit(kUsersFields, kUsersRecordSize));
 
 // The path as PCBOARD.DAT gives it, without the blanks DOS ignores at the
-// end of a file name.
-std::string users_file() { return trim(sess.UsersFilePath); }
+// end of a file name, its drive mapped to the sysop's folder.
+std::string users_file() { return dos_drive_path(trim(sess.UsersFilePath)); }
 
 long record_offset(int16_t location) {
     if (sess.UserRecordNumber < 1) {
@@ -68,7 +69,7 @@ std::string replace_tail(const std::string& path, size_t n, const char* name) {
 
 std::string pcbdat_path() {
     std::string path = platform().env("PCBDAT");
-    if (!path.empty()) return path;
+    if (!path.empty()) return dos_drive_path(path);
     if (sess.DropFileType == 2) return replace_tail(sess.DropFilePath, 9, "PCBOARD.DAT");
     return replace_tail(trim(sess.DropFilePath), 3, "DAT");
 }

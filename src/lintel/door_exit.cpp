@@ -48,9 +48,11 @@ void farewell() {
 
 void write_back() {
     const int16_t type = sess.DropFileType;
-    if (type >= 1 && type <= 10) {
-        // Types 5 and 9 (GTUSER.BBS) are handed back as they came.
-        if (const DropFormat* format = drop_format_for_type(type); format && format->write) format->write();
+    const DropFormat* format = drop_format_for_type(type);
+    if ((type >= 1 && type <= 10) || format) {
+        // Type 5 and the read-only formats (GTUSER.BBS, DOOR32.SYS) are
+        // handed back as they came.
+        if (format && format->write) format->write();
         return;
     }
     platform().console().beep();
@@ -76,7 +78,7 @@ std::string exit_log_line(int16_t number, int16_t line, const DateTime& at) {
 
 void DOOREXIT(const std::string& choice) {
     close_config_file();
-    if (command_tail.find("LOCAL") != std::string::npos) {
+    if (read_switches(command_tail, "").local) {
         local_print(0, 0, "\r\nReturning you to DOS\r\n", 7, 0);
     } else {
         if (to_upper(choice) == "Y") farewell();

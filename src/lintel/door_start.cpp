@@ -15,6 +15,7 @@
 #include "lintel/door_exit.h"
 #include "lintel/session_monitor.h"
 #include "platform/dosfile.h"
+#include "platform/port_lines.h"
 #include "platform/platform.h"
 #include "platform/runtime_error.h"
 #include "platform/serial.h"
@@ -27,6 +28,7 @@
 namespace jobix {
 
 std::string command_tail;
+std::string drop_file_option;
 
 namespace {
 
@@ -84,7 +86,7 @@ void check_dos_version() {
     local_print(0, 0,
                 "\r\nConfiguration error!  You must specify the path to one of the following:\r\n"
                 "USERS.SYS, PCBOARD.SYS, DOOR.SYS, CALLINFO.BBS, USERINFO.DAT,\r\n"
-                "DORINFOx.DEF, SFDOORS.DAT, GTUSER.BBS or TRIBBS.SYS\r\n",
+                "DORINFOx.DEF, SFDOORS.DAT, GTUSER.BBS, TRIBBS.SYS or DOOR32.SYS\r\n",
                 7, 0);
     end_start_up(3);
 }
@@ -109,7 +111,7 @@ std::vector<std::string> read_configuration(const std::string& name) {
         throw RuntimeError(kErrInputPastEnd, kLocConfigFile, name + ": fewer than four lines");
     if (lines.size() > 6) lines.resize(6);
 
-    sess.DropFilePath = replace_path_tokens(to_upper(trim(lines[0])));
+    sess.DropFilePath = dos_drive_path(replace_path_tokens(to_upper(trim(lines[0]))));
     sess.BbsName = trim(lines[1]);
     sess.SysopFirstName = trim(lines[2]);
     sess.SysopLastName = trim(lines[3]);
@@ -128,6 +130,17 @@ void gtuser_port_and_node(const std::vector<std::string>& lines) {
     }
     if (lines.size() >= 6)
         sess.NodeNumber = static_cast<int16_t>(std::clamp<int32_t>(leading_number(lines[5]), 1, 32767));
+}
+
+// A host that passes only a DOOR32.SYS (-D) needs no configuration file:
+// the BBS name comes from the drop file and the sysop is "Sysop". Every
+// other drop file lacks the BBS's name, so it still needs one.
+void without_configuration() {
+    const DropFormat* format = drop_format_for_path(sess.DropFilePath);
+    if (drop_file_option.empty() || !format || !format->names_the_bbs) no_configuration_file();
+    sess.SysopFirstName = "Sysop";
+    sess.SysopLastName.clear();
+    sess.SysopName = "Sysop";
 }
 
 void read_drop_file(const std::vector<std::string>& config_lines) {
@@ -185,8 +198,24 @@ std::string make_command_tail(const std::vector<std::string>& args) {
     return to_upper(tail);
 }
 
-Switches read_switches(const std::string& tail, const std::string& irq_env) {
+std::string switch_text(const std::string& tail) {
+    std::string text = tail;
+    for (size_t start = 0; start < text.size();) {
+        if (text[start] == ' ') {
+            ++start;
+            continue;
+        }
+        const size_t end = std::min(text.find(' ', start), text.size());
+        if (text.find('/', start + 1) < end) text.replace(start, end - start, end - start, ' ');
+        start = end;
+    }
+    return text;
+}
+
+Switches read_switches(const std::string& command, const std::string& irq_env) {
     Switches s;
+    s.config_name = trim(command.substr(0, command.find(' ')));
+    const std::string tail = switch_text(command);
     const size_t slash = tail.find('/');
     if (slash != std::string::npos || tail.find('*') != std::string::npos) {
         s.irq_given = true;
@@ -201,7 +230,6 @@ Switches read_switches(const std::string& tail, const std::string& irq_env) {
     }
     s.fossil = tail.find("/FD") != std::string::npos;
     s.local = tail.find("LOCAL") != std::string::npos;
-    s.config_name = trim(tail.substr(0, tail.find(' ')));
     return s;
 }
 
@@ -236,11 +264,22 @@ void DOORSTART() {
     if (s.local) {
         LOCALDEFAULTS();
     } else {
-        if (s.config_name.empty()) no_configuration_file();
-        read_drop_file(read_configuration(s.config_name));
+        std::vector<std::string> config_lines;
+        if (!s.config_name.empty()) config_lines = read_configuration(s.config_name);
+        // Kept as given: a Linux path from the host, case and all.
+        if (!drop_file_option.empty()) sess.DropFilePath = dos_drive_path(drop_file_option);
+        if (s.config_name.empty()) without_configuration();
+        read_drop_file(config_lines);
     }
 
     FINISHSESSION();
+    // Hosts that run doors on standard I/O or a socket write a local port
+    // ("COM0:"); the sysop who names port 0's line has the caller served
+    // on it. The drop file's fields stay as read, so it goes back unchanged.
+    if (sess.LocalMode == 1 && !s.local && !port_line_description(0, platform()).empty()) {
+        sess.ComPort = 0;
+        sess.LocalMode = 0;
+    }
     publish_session();
     const VirtualScreen& screen = platform().console().screen();
     fw.cur_row = static_cast<int16_t>(screen.cursor_row());

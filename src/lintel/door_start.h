@@ -11,6 +11,9 @@ namespace jobix {
 // The command tail as the door received it (arguments joined by single
 // blanks), in upper case. Kept for DOOREXIT, which looks for "LOCAL".
 extern std::string command_tail;
+// The drop file's path given with -D; empty when none was. It stands in for
+// the configuration file's first line.
+extern std::string drop_file_option;
 // The tail made from the program's arguments, leading blanks skipped.
 std::string make_command_tail(const std::vector<std::string>& args);
 
@@ -23,6 +26,10 @@ struct Switches {
     bool local = false;   // "LOCAL"
     std::string config_name;  // up to the first blank, trimmed
 };
+// The tail with every Linux path blanked out: a word holding a "/" anywhere
+// but as its first character ("/usr/local/bbs/door.cfg", "nodes/fd/x.cfg").
+// Switches are looked for in what is left; "/FD", "/5" and "DOOR.CFG" stay.
+std::string switch_text(const std::string& tail);
 // `irq_env` is the value of the environment variable IRQ.
 Switches read_switches(const std::string& tail, const std::string& irq_env);
 

@@ -6,6 +6,7 @@
 #include "lintel/poll_wait.h"
 #include "lintel/session_log.h"
 #include "platform/platform.h"
+#include "platform/port_lines.h"
 #include "session/framework.h"
 #include "session/session_ops.h"
 #include "session/session_record.h"
@@ -16,8 +17,7 @@ namespace {
 
 std::string session_line_kind() {
     if (sess.LocalMode == 1) return "local";
-    std::string description = platform().env("LINTEL_COM" + std::to_string(sess.ComPort));
-    return description.empty() ? "serial" : line_kind(description);
+    return line_kind(port_line_description(sess.ComPort, platform()));
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ namespace jobix {
 // not exist are kept as given, so a new file gets the name it was given.
 std::string dos_resolve(std::string_view path);
 
+// A path read from a configuration or drop file with its drive letter
+// mapped the way DOS emulators map drives: "C:\PCB\USERS" becomes
+// "/srv/drive_c\PCB\USERS" when LINTEL_DRIVE_C=/srv/drive_c. Without such a
+// variable (or a drive letter) the path is returned as it is, and the
+// letter is later dropped by dos_resolve.
+std::string dos_drive_path(std::string_view path);
+
 bool dos_exists(std::string_view path);     // a regular file or folder
 bool dos_is_file(std::string_view path);    // a regular file
 // Deletes a file; a missing file is no error.

@@ -1,6 +1,8 @@
 // The test platform's clock arithmetic, line factory and wait.
 #include "platform/fake_platform.h"
 
+#include "platform/port_lines.h"
+
 namespace jobix {
 
 DateTime FakeClock::at(double s) const {
@@ -56,11 +58,16 @@ private:
 
 }  // namespace
 
+// A drop file's lines belong to one session, as the platform does.
+FakePlatform::FakePlatform() { forget_port_lines(); }
+
 std::unique_ptr<Line> FakePlatform::make_port_line(int port, std::string& error) {
-    if (port <= 0) {
+    const std::string description = port_line_description(port, *this);
+    if (description.empty()) {
         error = "no serial port " + std::to_string(port);
         return nullptr;
     }
+    lines_made.push_back(description);
     return std::make_unique<SharedLine>(line);
 }
 

@@ -45,6 +45,9 @@ public:
     HeadlessConsole fake_console;
     // The line every port opens; a test may replace it before COMOPEN.
     std::shared_ptr<MemoryLine> line = std::make_shared<MemoryLine>();
+    // What each opened port's line was described as (LINTEL_COM<N> or the
+    // drop file's line); the fake line serves them all.
+    std::vector<std::string> lines_made;
     std::map<std::string, std::string> environment;
     std::vector<std::vector<std::string>> programs_run;
     int shells_run = 0;
@@ -52,6 +55,8 @@ public:
     // Called whenever the door waits with nothing to read: a test can type
     // the next keys here, as a person answering a prompt would.
     std::function<void()> on_idle;
+
+    FakePlatform();
 
     Clock& clock() override { return fake_clock; }
     Console& console() override { return fake_console; }

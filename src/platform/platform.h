@@ -22,8 +22,9 @@ public:
     virtual Clock& clock() = 0;
     virtual Console& console() = 0;
 
-    // The line of port N: LINTEL_COM<N>, else /dev/ttyS<N-1>. nullptr with
-    // `error` set when no line can be made (port 0, a bad description).
+    // The line of port N as port_line_description() gives it. nullptr with
+    // `error` set when no line can be made (no line for port 0, a bad
+    // description).
     virtual std::unique_ptr<Line> make_port_line(int port, std::string& error) = 0;
 
     // Blocks until the line (may be nullptr) or the keyboard has input, or

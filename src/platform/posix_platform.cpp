@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/port_lines.h"
 #include "platform/terminal_console.h"
 
 namespace jobix {
@@ -31,12 +32,11 @@ PosixPlatform::PosixPlatform(std::unique_ptr<Console> console)
 PosixPlatform::~PosixPlatform() = default;
 
 std::unique_ptr<Line> PosixPlatform::make_port_line(int port, std::string& error) {
-    if (port < 1) {
+    const std::string description = port_line_description(port, *this);
+    if (description.empty()) {
         error = "no serial port " + std::to_string(port);
         return nullptr;
     }
-    std::string description = env("LINTEL_COM" + std::to_string(port));
-    if (description.empty()) description = "/dev/ttyS" + std::to_string(port - 1);
     return make_line(description, error);
 }
 

@@ -46,7 +46,7 @@ int16_t COMOPEN(int16_t port, int16_t& status, int16_t, int16_t, int32_t, int16_
     COMCLOSE();
     s.error.clear();
     std::unique_ptr<Line> line;
-    if (port <= 0)
+    if (port < 0)
         s.error = "no serial port " + std::to_string(port);
     else
         line = platform().make_port_line(port, s.error);

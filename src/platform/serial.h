@@ -11,7 +11,8 @@ namespace jobix {
 
 class Line;
 
-// Opens the line of `port` (LINTEL_COM<N>, else /dev/ttyS<N-1>). With
+// Opens the line of `port` (LINTEL_COM<N>, else the line a drop file named,
+// else /dev/ttyS<N-1>; port 0 only through LINTEL_COM0). With
 // fossil = 1 the driver's answer goes into `status`: 0x1954 when the line
 // opened, 0 when it did not. Without it `status` is the interrupt line and is
 // left alone. Returns 0 when the line opened, else nonzero (see com_error()).

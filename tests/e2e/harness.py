@@ -6,7 +6,7 @@ pty line. Both screens are kept as 80 x 25 cells by pyte: the console fed with
 the terminal's UTF-8, the caller fed with its bytes decoded as CP437, the way
 an ANSI-BBS terminal shows them.
 
-    with Door(["DEMO"], line="listen") as door:
+    with Door(["--demo"], line="listen") as door:
         caller = door.connect()
         door.console.wait_for("Press a key")
         caller.type("x")
@@ -438,15 +438,28 @@ def free_port():
     return port
 
 
+class _Spawn(pexpect.spawn):
+    """pexpect's child, also inheriting the descriptors in `pass_fds` (a
+    socket a BBS hands over), at the same numbers."""
+
+    def __init__(self, *args, pass_fds=(), **kwargs):
+        self._pass_fds = tuple(pass_fds)
+        super().__init__(*args, **kwargs)
+
+    def _spawnpty(self, args, **kwargs):
+        return super()._spawnpty(args, pass_fds=self._pass_fds, **kwargs)
+
+
 class Door:
     """The real binary in a scratch copy of `folder` (or an empty one).
 
     line: None (no caller's line set), "listen" (LINTEL_COM<port> is a
     listen: address; connect() dials it), "pty" or "pty,telnet" (the caller
     is the master of a fresh pty whose slave is the line).
+    pass_fds: descriptors the door inherits (see hand_over_socket()).
     """
 
-    def __init__(self, args=(), folder=None, line=None, port=1, env=None, timeout=None):
+    def __init__(self, args=(), folder=None, line=None, port=1, env=None, timeout=None, pass_fds=()):
         self.timeout = TIMEOUT if timeout is None else timeout
         self.workdir = tempfile.mkdtemp(prefix="jobix-e2e-")
         if folder:
@@ -473,8 +486,8 @@ class Door:
             full_env[var] = line
         full_env.update(env or {})
         self.env = full_env
-        self.child = pexpect.spawn(BIN, list(args), cwd=self.workdir, env=full_env,
-                                   dimensions=(ROWS, COLS), echo=False)
+        self.child = _Spawn(BIN, list(args), cwd=self.workdir, env=full_env,
+                            dimensions=(ROWS, COLS), echo=False, pass_fds=pass_fds)
         self.console = Console(self, self.child)
 
     def path(self, *names):

@@ -2,11 +2,12 @@
 rows mirrored to a telnet caller, and a key from either side ending it."""
 
 import os
+import shutil
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Door  # noqa: E402
+from harness import MAIN_MENU, PRESS_ENTER, Door, copy_of_sample  # noqa: E402
 
 LOCAL_PROMPT = "Press a key to end the demo."
 CALLER_PROMPT = "Press a key here or at the caller's end."
@@ -29,7 +30,7 @@ class DemoTest(unittest.TestCase):
         self.assertFalse(side.cell(19, 20).blink)
 
     def test_local_demo_ends_on_a_console_key(self):
-        with Door(["DEMO", "LOCAL"]) as door:
+        with Door(["--demo", "LOCAL"]) as door:
             door.console.wait_for(LOCAL_PROMPT)
             self.check_test_screen(door.console)
             door.console.key("F1")
@@ -37,7 +38,7 @@ class DemoTest(unittest.TestCase):
             door.assert_exit(0)
 
     def test_caller_sees_the_same_rows_and_ends_it_with_enter(self):
-        with Door(["DEMO"], line="listen") as door:
+        with Door(["--demo"], line="listen") as door:
             caller = door.connect()
             door.wait_for(CALLER_PROMPT, "both")
             self.check_test_screen(caller)
@@ -53,7 +54,7 @@ class DemoTest(unittest.TestCase):
             door.assert_exit(0)
 
     def test_console_key_ends_it_for_the_caller_too(self):
-        with Door(["DEMO"], line="listen") as door:
+        with Door(["--demo"], line="listen") as door:
             caller = door.connect()
             door.wait_for(CALLER_PROMPT, "both")
             door.console.key("Alt-X")
@@ -62,12 +63,24 @@ class DemoTest(unittest.TestCase):
             door.wait_until(lambda: caller.closed, "the door to close the caller's connection")
 
     def test_caller_hanging_up_ends_it(self):
-        with Door(["DEMO"], line="listen") as door:
+        with Door(["--demo"], line="listen") as door:
             caller = door.connect()
             door.wait_for(CALLER_PROMPT, "both")
             caller.hang_up()
             door.console.wait_for("The caller hung up.")
             door.assert_exit(0)
+
+    def test_configuration_file_named_demo_is_a_session(self):
+        # Only --demo asks for the test screen: DEMO is a file name again.
+        folder = copy_of_sample("jobix-demo-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.copy(os.path.join(folder, "door.cfg"), os.path.join(folder, "DEMO"))
+        with Door(["DEMO"], folder=folder, line="listen") as door:
+            caller = door.connect()
+            caller.wait_for(PRESS_ENTER)
+            caller.key("Enter")
+            caller.wait_for(MAIN_MENU)
+            self.assertNotIn(LOCAL_PROMPT, door.console.text())
 
 
 if __name__ == "__main__":

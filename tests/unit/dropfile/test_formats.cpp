@@ -27,7 +27,8 @@ TEST(Formats, PathEndingPicksTheFormat) {
         {"C:\\TRIBBS\\TRIBBS.SYS", 10},
         {"C:\\BBS\\DOOR.SYS ", 3},  // the caller trims; a blank left over does no harm
         {"c:\\bbs\\door.sys", 3},
-        {"C:\\BBS\\DOOR32.SYS", 0},
+        {"C:\\BBS\\DOOR32.SYS", 11},
+        {"/srv/mystic/temp1/door32.sys", 11},
         {"C:\\BBS\\CHAIN.TXT", 0},
         {"C:\\DORINFO\\CHAIN.TXT", 0},  // DORINFO must be in the name, not the folder
         {"", 0},
@@ -46,14 +47,17 @@ TEST(Formats, PathEndingPicksTheFormat) {
 }
 
 TEST(Formats, TypeCodeFindsTheWriter) {
-    for (int16_t type = -1; type <= 11; ++type) {
+    for (int16_t type = -1; type <= 12; ++type) {
         SCOPED_TRACE(type);
         const DropFormat* f = drop_format_for_type(type);
-        bool known = type >= 1 && type <= 10 && type != 5;
+        bool known = type >= 1 && type <= 11 && type != 5;
         ASSERT_EQ(f != nullptr, known);
         if (!known) continue;
         EXPECT_EQ(f->type, type);
-        EXPECT_EQ(f->write == nullptr, type == 9);  // GTUSER.BBS is never written back
+        // GTUSER.BBS and DOOR32.SYS are never written back.
+        EXPECT_EQ(f->write == nullptr, type == 9 || type == 11);
+        // Only DOOR32.SYS names the BBS, so that it needs no configuration.
+        EXPECT_EQ(f->names_the_bbs, type == 11);
         // The registry's own name leads back to the same format.
         std::string path = std::string("C:\\BBS\\") + f->name;
         if (type == 6) path = "C:\\BBS\\DORINFO1.DEF";

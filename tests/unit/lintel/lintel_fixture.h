@@ -42,6 +42,7 @@ protected:
         set_output_controls();
         run_error = {};
         command_tail.clear();
+        drop_file_option.clear();
         set_dos_version(6, 22);
         ASSERT_TRUE(tree.enter());
     }

@@ -92,8 +92,8 @@ TEST_F(DoorExit, ChoiceNSaysNothing) {
     EXPECT_EQ(line.output(), "");
 }
 
-// Each type code hands the session back through its own writer; 5 and 9
-// write nothing; any other code shows the write error and still ends well.
+// Each type code hands the session back through its own writer; 5, 9 and
+// 11 write nothing; any other code shows the write error and still ends well.
 TEST_F(DoorExit, WriteBackByDropFileType) {
     struct Case {
         int16_t type;
@@ -103,8 +103,9 @@ TEST_F(DoorExit, WriteBackByDropFileType) {
         {3, true, false},
         {5, false, false},
         {9, false, false},
+        {11, false, false},  // DOOR32.SYS: hosts never read it back
         {0, false, true},
-        {11, false, true},
+        {12, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -149,7 +150,7 @@ TEST_F(DoorExit, ErrorTheProgramWentOnAfterIsLogged) {
 // The caller hangs up while the farewell goes out: the carrier-lost path
 // ends the session, and the write-back runs once, in that path.
 TEST_F(DoorExit, CarrierLostDuringTheFarewellWritesBackOnce) {
-    sess.DropFileType = 11;  // its write-back beeps, so each attempt counts
+    sess.DropFileType = 12;  // its write-back beeps, so each attempt counts
     set_carrier_loss_handler([] { CARRIERLOST(); });
     arm_carrier_event(true);
     line.hang_up();

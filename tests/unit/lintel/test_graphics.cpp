@@ -70,6 +70,21 @@ TEST_F(Graphics, LocalSessionSendsNothing) {
     EXPECT_EQ(now(), start);
 }
 
+// The drop file asked for plain text: a terminal that would answer is
+// never asked, and no time goes by.
+TEST_F(Graphics, PlainTextCallerIsNotProbed) {
+    auto terminal = std::make_shared<ProbedTerminal>(1);
+    fake.line = terminal;
+    sess.LocalMode = 0;
+    sess.AsciiOnly = -1;
+    ASSERT_EQ(COMOPEN(1, sess.IrqNumber, 0, 0, 0, 3, 0), 0);
+    const double start = now();
+    DETECTGRAPHICS();
+    EXPECT_EQ(sess.AnsiEnabled, 0);
+    EXPECT_EQ(terminal->requests, 0);
+    EXPECT_EQ(now(), start);
+}
+
 TEST_F(Graphics, HangUpDuringTheProbeEndsTheSession) {
     sess.LocalMode = 0;
     sess.DropFileType = 5;
