@@ -1,7 +1,7 @@
 """The sysop's monitors on nodes that a BBS started without a console: `jobix
 watch` shows a node's screen and status lines and sends the sysop's keys
-(time, chat, drop); a second watch only watches; detaching leaves the caller
-alone; a killed node's socket never blocks the next node; `jobix who` lists
+(time, chat, drop) and follows its own window's size; a second watch only
+watches; detaching leaves the caller alone; a killed node's socket never blocks the next node; `jobix who` lists
 the nodes and what their callers do."""
 
 import os
@@ -103,6 +103,15 @@ class Watch(unittest.TestCase):
             caller.key("Enter")
             caller.wait_for(MAIN_MENU)
             screen.wait_gone("Sysop CHAT")
+
+            # A window too small says so; big enough again, the screen is
+            # back at once, with nothing new from the node.
+            watch.child.setwinsize(20, 70)
+            screen.wait_for("this one is 70 x 20")
+            self.assertNotIn("HOME=Help", screen.text())
+            watch.child.setwinsize(25, 80)
+            screen.wait_for("HOME=Help")
+            screen.wait_for(MAIN_MENU)
 
             # Detached: the node goes on, and the caller got nothing of it.
             # A node answers who from its wait, once all it had to send is
