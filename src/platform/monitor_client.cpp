@@ -178,7 +178,7 @@ int run_who(std::FILE* out, std::FILE* err) {
             continue;
         }
         std::fprintf(out, "%4d  %s %s %8d  %6d  %s\n", s->node, column(utf8_of(s->caller), 26).c_str(),
-                     column(s->line, 7).c_str(), s->minutes_left, s->idle_seconds,
+                     column(s->line, 8).c_str(), s->minutes_left, s->idle_seconds,
                      s->activity.empty() ? "start-up" : s->activity.c_str());
     }
     return 0;
