@@ -1,7 +1,8 @@
 // The business representative's menu (main menu "I"): the representative
 // whom the sysop registered in client.dat writes or deletes the business's
 // interview questions and reads or downloads the callers' answers. The
-// registry is read again after every choice, so the sysop's changes count.
+// registry is read once as the menu opens; the menu then comes back after
+// every choice until the representative quits.
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,9 +54,8 @@ bool password_given(const std::string& password) {
 
 // Finds the caller's business in the registry. Empty when the menu is not
 // to open: no registry (silently), not a representative, a code that could
-// name a file outside the door's folder, or a wrong password. `admitted`
-// holds the password already given in this visit of the menu.
-std::optional<Business> recognise(std::optional<std::string>& admitted) {
+// name a file outside the door's folder, or a wrong password.
+std::optional<Business> recognise() {
     clear_black();
     if (!registry_exists()) return std::nullopt;
     const std::optional<CompanyRecord> rec = find_representative(sess.UserFullName);
@@ -68,12 +68,9 @@ std::optional<Business> recognise(std::optional<std::string>& admitted) {
         refuse();
         return std::nullopt;
     }
-    if (!b.password.empty() && admitted != b.password) {
-        if (!password_given(b.password)) {
-            refuse();
-            return std::nullopt;
-        }
-        admitted = b.password;
+    if (!b.password.empty() && !password_given(b.password)) {
+        refuse();
+        return std::nullopt;
     }
     return b;
 }
@@ -121,16 +118,17 @@ void enter_questions(const Business& b) {
 
 void business_menu() {
     fw.activity = "business menu";
-    std::optional<std::string> admitted;
-    for (;;) {
-        const std::optional<Business> b = recognise(admitted);
-        if (!b) return;
+    const std::optional<Business> b = recognise();
+    if (!b) return;
+    for (bool first = true;; first = false) {
+        // The screen is cleared on every return to the menu, as when it opened.
+        if (!first) clear_black();
         switch (menu_choice()) {
         case '2':
-            dos_delete(b->base + ".inv", kLocQuestionDelete);
+            dos_delete(question_file_name(b->base), kLocQuestionDelete);
             break;
         case '3': {
-            std::string answers = b->base + ".asw";
+            std::string answers = answer_file_name(b->base);
             SHOWPAGED(answers, 1, 1);
             break;
         }

@@ -81,8 +81,15 @@ std::vector<CompanyRecord> read_registry(std::string_view path) {
     DosFile file(path, DosFile::Mode::Read, kLocClientRead);
     file.lock();  // shared: never half of a record being appended
     const long size = file.size();
-    for (long offset = 0; offset < size; offset += kSize)
-        records.push_back(decode_company_record(file.read_at(offset, std::min(kSize, size - offset))));
+    // Pieces of whole records, about a megabyte each: one read for any
+    // ordinary registry.
+    constexpr long kPiece = (1L << 20) / kSize * kSize;
+    for (long at = 0; at < size; at += kPiece) {
+        const std::string piece = file.read_at(at, std::min(kPiece, size - at));
+        const std::string_view bytes(piece);
+        for (size_t off = 0; off < bytes.size(); off += kClientRecordSize)
+            records.push_back(decode_company_record(bytes.substr(off, kClientRecordSize)));
+    }
     return records;
 }
 

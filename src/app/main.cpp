@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/demo_screen.h"
 #include "app/startup.h"
+#include "display/caller_region.h"
 #include "display/error_trap.h"
 #include "lintel/door_start.h"
 #include "platform/monitor_client.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
             failure = e.what();
             code = 1;
         }
+        caller_region_end();
         COMCLOSE();
         install_platform(nullptr);
     }

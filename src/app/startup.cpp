@@ -8,6 +8,7 @@
 #include "app/user_file.h"
 #include "display/boxit.h"
 #include "display/bigtext.h"
+#include "display/caller_region.h"
 #include "display/cprint.h"
 #include "display/screen.h"
 #include "display/terminal_io.h"
@@ -107,6 +108,7 @@ void run_door(const std::vector<std::string>& args) {
     SAYLINE(3);
     DETECTGRAPHICS();
     if (sess.AnsiEnabled != 0) sess.ColorEnabled = -1;
+    caller_region_begin();
 
     // From here every run-time error goes to the error trap (main() catches
     // it).

@@ -48,6 +48,25 @@ std::string record_bytes(const DosFile& file, long size, int16_t recno) {
     return file.read_at(offset, std::min<long>(kUserRecordSize, size - offset));
 }
 
+// The file is read in pieces of whole records, about 256 KiB each (5,140
+// callers): one read for an ordinary user file, never one per record.
+constexpr long kPieceRecords = (256L << 10) / static_cast<long>(kUserRecordSize);
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether a stored record's name has `key` (a user_name_key), without
+// making strings for the thousands of records that do not.
+bool stored_name_is(std::string_view record, std::string_view key) {
+    if (record.size() < kUserNameWidth) return user_name_key(decode_user_record(record).name) == key;
+    // The key has no trailing blanks: the name is the key's letters (any
+    // case) followed by blanks only.
+    const std::string_view name = record.substr(0, kUserNameWidth);
+    if (key.size() > name.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i)
+        if (upper(name[i]) != key[i]) return false;
+    return name.find_first_not_of(' ', key.size()) == std::string_view::npos;
+}
+
 }  // namespace
 
 UserLookup find_or_add_user(std::string_view full_name, std::string_view path) {
@@ -55,10 +74,18 @@ UserLookup find_or_add_user(std::string_view full_name, std::string_view path) {
     file.lock();
     const long size = file.size();
     const std::string key = user_name_key(full_name);
-    const long records = (size + static_cast<long>(kUserRecordSize) - 1) / static_cast<long>(kUserRecordSize);
-    for (long n = 1; n <= records; ++n) {
-        const UserRecord user = decode_user_record(record_bytes(file, size, static_cast<int16_t>(n)));
-        if (user_name_key(user.name) == key) return {static_cast<int16_t>(n), false};
+    const auto record_size = static_cast<long>(kUserRecordSize);
+    for (long at = 0; at < size; at += kPieceRecords * record_size) {
+        const std::string piece = file.read_at(at, std::min(kPieceRecords * record_size, size - at));
+        const std::string_view records(piece);
+        for (size_t off = 0; off < records.size(); off += kUserRecordSize) {
+            if (!stored_name_is(records.substr(off, kUserRecordSize), key)) continue;
+            const long n = (at + static_cast<long>(off)) / record_size + 1;
+            // A record number beyond an int16 is unreachable, as it was to
+            // the record-by-record search.
+            if (n > INT16_MAX) break;
+            return {static_cast<int16_t>(n), false};
+        }
     }
     // The rounded quotient: a trailing fragment of up to 25 bytes is
     // overwritten by the new record, a longer one stays in front of it.

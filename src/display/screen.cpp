@@ -62,8 +62,11 @@ void NEWLINES(int16_t count) {
         caller_out(kCrlf);
         if (++fw.cur_row > 23) {
             fw.cur_row = 23;
-            // The caller's own Enter already moved its cursor a line on.
-            if (fw.last_answer != "\r") caller_out(kCrlf);
+            // A terminal scrolling its whole screen needs a second line end
+            // to scroll as the local region does; one with the session's
+            // region scrolls there itself. The caller's own Enter already
+            // moved its cursor a line on.
+            if (!fw.caller_region && fw.last_answer != "\r") caller_out(kCrlf);
         }
     }
     fw.cur_col = 1;

@@ -32,17 +32,19 @@ constexpr int kTicksPerUnit = 18;
 
 void set_carrier_lost_path(CarrierLostPath path) { carrier_lost_path = path; }
 
-PolledKeys poll_keys() {
+PolledKeys poll_keys() { return poll_keys(Readiness{true, true}); }
+
+PolledKeys poll_keys(Readiness ready) {
     PolledKeys keys;
     if (sess.LocalMode == 0) {
-        if (COMNOCARRIER() != 0) carrier_lost();
+        if ((ready.line ? COMNOCARRIER() : com_no_carrier_unread()) != 0) carrier_lost();
         // A code 0 (nothing waited) stays a one-character string: every
         // input routine passes over it as a non-printing character.
-        keys.caller.assign(1, static_cast<char>(COMREAD()));
+        keys.caller.assign(1, static_cast<char>(ready.line ? COMREAD() : 0));
         // FOSSIL callers cannot send "*": the framework keeps it for itself.
         if (sess.UseFossil == 1 && keys.caller == "*") keys.caller.clear();
     }
-    keys.local = platform().console().read_key();
+    if (ready.keys) keys.local = platform().console().read_key();
     return keys;
 }
 

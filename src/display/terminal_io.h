@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace jobix {
 
 // What one poll step found: R from the caller (empty in local mode, else one
@@ -21,6 +23,10 @@ struct PolledKeys {
 // and, when it is gone, takes the carrier-lost path (never returning).
 // With UseFossil 1 a "*" from the caller is dropped.
 PolledKeys poll_keys();
+// The same step after a readiness check: a side that had nothing is not
+// read (its answer is what reading it would have given), so a key costs one
+// check and one read.
+PolledKeys poll_keys(Readiness ready);
 
 // The carrier-lost path lives in the framework above (CARRIERLOST); the
 // framework installs it here once at start-up. When none is installed, or

@@ -3,6 +3,7 @@
 #include "lintel/door_exit.h"
 
 #include "display/bigtext.h"
+#include "display/caller_region.h"
 #include "display/cprint.h"
 #include "display/error_trap.h"
 #include "display/screen.h"
@@ -87,6 +88,7 @@ void DOOREXIT(const std::string& choice) {
     if (run_error.number != 0)
         dos_append(kErrorLog, exit_log_line(run_error.number, run_error.line, platform().clock().now()),
                    kLocExitLog);
+    caller_region_end();
     if (sess.LocalMode == 0) COMCLOSE();
     throw ProgramEnd{0};
 }

@@ -1,7 +1,8 @@
 // GETINPUT: the one prompt of the session. Each pass runs the supervision,
 // redraws the status line at the half-minutes, takes one key from either
 // side and handles it: editing and word wrap of the answer, or a sysop key.
-// When neither side gave anything it sleeps until something falls due.
+// Each pass waits for input or for the next moment something falls due, and
+// reads only the side that has input: one pass per key.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -61,6 +62,8 @@ struct Answer {
 enum class Next { Continue, Finish, Return };
 
 void place_local_cursor() {
+    // With the local display off the console is left as it is: no output.
+    if (sess.LocalDisplay != -1) return;
     Console& console = platform().console();
     console.screen().set_cursor(fw.cur_row, fw.cur_col);
     console.present();
@@ -175,7 +178,7 @@ bool time_is_up(int32_t start, int32_t time_limit) {
     return clock_seconds_since(start, CLOCKSECONDS()) > std::llabs(time_limit);
 }
 
-void sleep_until_due(int32_t start, int32_t time_limit, bool refresh_mark) {
+Readiness wait_until_due(int32_t start, int32_t time_limit, bool refresh_mark) {
     PromptTimes t;
     t.now = CLOCKSECONDS();
     t.refresh_mark = refresh_mark;
@@ -184,7 +187,7 @@ void sleep_until_due(int32_t start, int32_t time_limit, bool refresh_mark) {
     t.last_activity = fw.last_activity;
     t.idle_limit = fw.idle_limit;
     t.line_refresh = sess.LocalMode == 0;
-    wait_for_input(seconds_until_due(t));
+    return wait_for_input_ready(seconds_until_due(t));
 }
 
 }  // namespace
@@ -218,7 +221,9 @@ void GETINPUT(int16_t maximum, int32_t time_limit, int16_t echo_colour, int16_t 
             refresh_mark = true;
         }
 
-        const PolledKeys keys = poll_keys();
+        // The pass waits first: input already there ends the wait at once,
+        // and only a side that has something is read.
+        const PolledKeys keys = poll_keys(wait_until_due(start, time_limit, refresh_mark));
         // Through the filter even when dropped, which keeps it in step.
         const std::string r = caller_key(keys.caller);
         const bool local = !keys.local.empty();
@@ -235,7 +240,6 @@ void GETINPUT(int16_t maximum, int32_t time_limit, int16_t echo_colour, int16_t 
             fw.last_answer = "-1";
             return;
         }
-        if (key.empty() || key == std::string(1, '\0')) sleep_until_due(start, time_limit, refresh_mark);
     }
 
     if (skip_input_newline == 1)

@@ -77,4 +77,10 @@ void wait_for_input(int32_t seconds) {
     p.wait(com_line(), p.clock().monotonic() + seconds - kEarly);
 }
 
+Readiness wait_for_input_ready(int32_t seconds) {
+    Platform& p = platform();
+    const double now = p.clock().monotonic();
+    return p.wait_ready(com_line(), seconds <= 0 ? now : now + seconds - kEarly);
+}
+
 }  // namespace jobix

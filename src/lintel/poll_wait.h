@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 namespace jobix {
 
 // Seconds from `then` to `now`, both CLOCKSECONDS readings, across midnight.
@@ -38,5 +40,8 @@ int32_t seconds_until_due(const PromptTimes& t);
 // Blocks until the caller's line or the local keyboard has input, or until
 // `seconds` seconds of the clock have passed. 0 returns at once.
 void wait_for_input(int32_t seconds);
+// The same wait, saying which side has input; 0 seconds checks without
+// blocking.
+Readiness wait_for_input_ready(int32_t seconds);
 
 }  // namespace jobix

@@ -1,6 +1,7 @@
 // Screen and text files shown to both sides: SHOWPAGED line by line with an
 // Enter-or-Exit pause every 21 lines (cursor-moving ANSI animations in one
-// piece), SHOWRAW in 256-byte blocks that either side may cut short.
+// piece), SHOWRAW in 256-byte blocks that either side may cut short, with
+// the console repainted at a bounded rate meanwhile.
 #include "lintel/show_file.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ namespace {
 constexpr int16_t kNoLocation = 0;
 constexpr int kPageLines = 21;
 constexpr long kBlock = 256;
+constexpr long kPiece = 256 * kBlock;
+static_assert(kPiece % kBlock == 0);
 constexpr size_t kMaxName = 79;
 constexpr char kDosEndOfFile = '\x1A';
 
@@ -99,20 +102,58 @@ void show_pages(const std::vector<std::string>& lines) {
     }
 }
 
-// Between blocks: the caller's Q, X or blank, or any local key.
+// Between blocks: the caller's Q, X or blank, or any local key. One
+// readiness check for both sides; only a side that has input is read.
 bool cut_short() {
-    if (sess.LocalMode == 0) {
+    Platform& p = platform();
+    const Readiness ready = p.wait_ready(sess.LocalMode == 0 ? com_line() : nullptr, p.clock().monotonic());
+    if (sess.LocalMode == 0 && ready.line) {
         switch (COMREAD()) {
             case 'Q': case 'q': case 'X': case 'x': case ' ': return true;
             default: break;
         }
     }
-    return !platform().console().read_key().empty();
+    return ready.keys && !p.console().read_key().empty();
 }
+
+// The console's frames during a raw display: painting every block would
+// cost a full frame per 256 bytes, far more than the line's own work.
+class PaintPace {
+public:
+    explicit PaintPace(double now) : last_(now) {}
+    bool due(double now) {
+        if (now - last_ < kRawFrameInterval) return false;
+        last_ = now;
+        return true;
+    }
+
+private:
+    double last_;
+};
+
+// Painting held for the length of a raw display, and the last frame shown
+// however it ends.
+struct HeldPainting {
+    Console& console;
+    explicit HeldPainting(Console& c) : console(c) { console.hold_painting(true); }
+    ~HeldPainting() {
+        console.hold_painting(false);
+        if (sess.LocalDisplay == -1) console.present();
+    }
+    HeldPainting(const HeldPainting&) = delete;
+    HeldPainting& operator=(const HeldPainting&) = delete;
+};
 
 void send_raw(const std::string& name, int16_t hold) {
     DosFile file(name, DosFile::Mode::Read, kNoLocation);
     const long length = file.size();
+    Platform& p = platform();
+    HeldPainting held(p.console());
+    PaintPace pace(p.clock().monotonic());
+    // The file comes in large pieces, the caller gets it in blocks. A piece
+    // is a whole number of blocks, so no block spans two pieces.
+    std::string piece;
+    long piece_at = 0;
     // Positions count from 1; the last block stops one byte short of the
     // end, which keeps a DOS text file's Ctrl-Z off the screen.
     long position = 1;
@@ -120,10 +161,18 @@ void send_raw(const std::string& name, int16_t hold) {
         if (hold == 0 && cut_short()) return;
         const bool last = position + kBlock > length;
         const long count = last ? std::max(0L, length - position) : kBlock;
-        const std::string block = file.read_at(position - 1, count);
+        const long at = position - 1;
+        if (count > 0 && at + count > piece_at + static_cast<long>(piece.size())) {
+            piece_at = at;
+            piece = file.read_at(at, std::min(kPiece, length - at));
+        }
+        const std::string_view block =
+            count > 0 ? std::string_view(piece).substr(static_cast<size_t>(at - piece_at), static_cast<size_t>(count))
+                      : std::string_view();
         position = last ? length : position + kBlock;
         if (!block.empty()) {
             to_console_device(block);
+            if (sess.LocalDisplay == -1 && pace.due(p.clock().monotonic())) p.console().present();
             caller_out(block);
         }
         if (last) return;

@@ -10,6 +10,10 @@ namespace jobix {
 // `name` is trimmed in place. pause_after 1: ENTERPAUSE at the end;
 // clear_first 1: clear the screen first, else move to row 1, column 1.
 void SHOWPAGED(std::string& name, int16_t pause_after, int16_t clear_first);
+// The console's repaint interval while SHOWRAW runs: at most 30 frames a
+// second, and one at the end.
+inline constexpr double kRawFrameInterval = 1.0 / 30;
+
 // hold 0: either side may cut the display short between blocks.
 void SHOWRAW(std::string& name, int16_t pause_after, int16_t hold);
 // -1 when the file can be opened for reading, 0 otherwise.

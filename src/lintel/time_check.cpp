@@ -56,6 +56,8 @@ void refresh_line() {
 }
 
 void place_local_cursor() {
+    // With the local display off the console is left as it is: no output.
+    if (sess.LocalDisplay != -1) return;
     Console& console = platform().console();
     VirtualScreen& screen = console.screen();
     if (screen.cursor_row() == fw.cur_row && screen.cursor_col() == fw.cur_col) return;

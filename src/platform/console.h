@@ -23,6 +23,9 @@ public:
     virtual void write(std::string_view bytes) = 0;
     // Shows what changed after direct cell writes (screen().put, restore).
     virtual void present() = 0;
+    // While held, write() only feeds the virtual screen and present() alone
+    // shows it: a long raw display paints at its own pace, not per write.
+    virtual void hold_painting(bool held) { (void)held; }
 
     // The next local key without waiting: "" when none, one character for an
     // ordinary key, or character 0 followed by the scan code for an extended

@@ -72,6 +72,7 @@ std::unique_ptr<Line> FakePlatform::make_port_line(int port, std::string& error)
 }
 
 void FakePlatform::wait(Line* l, double deadline) {
+    ++waits;
     if ((l && l->buffered()) || fake_console.has_keys()) return;
     if (on_idle) {
         on_idle();
@@ -79,6 +80,16 @@ void FakePlatform::wait(Line* l, double deadline) {
     }
     if (std::isfinite(deadline) && deadline > fake_clock.monotonic())
         fake_clock.advance(deadline - fake_clock.monotonic());
+}
+
+Readiness FakePlatform::wait_ready(Line* l, double deadline) {
+    // A line that hung up reads as ready at once, as a real one polls.
+    // A moment already reached makes it a check, where nobody types.
+    if (!(l && l->hung_up()) && deadline > fake_clock.monotonic())
+        wait(l, deadline);
+    else
+        ++waits;
+    return Readiness{l && (l->buffered() || l->hung_up()), fake_console.has_keys()};
 }
 
 }  // namespace jobix

@@ -62,6 +62,10 @@ public:
     Console& console() override { return fake_console; }
     std::unique_ptr<Line> make_port_line(int port, std::string& error) override;
     void wait(Line* line, double deadline) override;
+    Readiness wait_ready(Line* line, double deadline) override;
+    // How many waits and readiness checks the door made: a loop that costs
+    // one per key shows here.
+    int waits = 0;
     std::string env(const std::string& name) const override {
         auto it = environment.find(name);
         return it == environment.end() ? std::string() : it->second;

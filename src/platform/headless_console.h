@@ -20,8 +20,10 @@ public:
     void write(std::string_view bytes) override {
         screen_.feed(bytes);
         if (keep_written_) written_.append(bytes);
+        if (!held_) ++frames;
     }
-    void present() override {}
+    void present() override { ++frames; }
+    void hold_painting(bool held) override { held_ = held; }
     std::string read_key() override {
         if (keys_.empty()) return {};
         std::string k = keys_.front();
@@ -42,12 +44,16 @@ public:
     std::string take_written() { return std::exchange(written_, {}); }
 
     int beeps = 0, suspends = 0, resumes = 0;
+    // The frames a terminal would have painted: each write not held, each
+    // present.
+    int frames = 0;
 
 private:
     bool keep_written_;
     VirtualScreen screen_;
     std::deque<std::string> keys_;
     std::string written_;
+    bool held_ = false;
 };
 
 }  // namespace jobix

@@ -27,6 +27,10 @@ public:
     virtual int read() = 0;
     // True while the carrier is present (false on a line that is not open).
     virtual bool carrier() = 0;
+    // The carrier as far as it is known without reading: for a moment in
+    // which the line had nothing to read (a hang-up would have made it
+    // readable), so only the modem lines can still have news.
+    virtual bool carrier_unread() { return is_open() && !hung_up(); }
     // Sends every byte, waiting while flow control holds the line; stops early
     // when the line hangs up.
     virtual void send(std::string_view bytes) = 0;

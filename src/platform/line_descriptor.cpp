@@ -160,6 +160,12 @@ bool DescriptorLine::carrier() {
     return !hung_up_;
 }
 
+bool DescriptorLine::carrier_unread() {
+    if (!open_) return false;
+    if (!hung_up_ && !modem_carrier(in_fd_)) note_hang_up();
+    return !hung_up_;
+}
+
 void DescriptorLine::send(std::string_view bytes) {
     if (!open_ || hung_up_) return;
     if (!pending_replies_.empty()) pending_replies_.erase(0, write_out(pending_replies_, true));

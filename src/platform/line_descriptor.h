@@ -26,6 +26,7 @@ public:
     bool waiting() final;
     int read() final;
     bool carrier() final;
+    bool carrier_unread() final;
     void send(std::string_view bytes) final;
     bool hung_up() const final { return hung_up_; }
 

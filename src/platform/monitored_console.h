@@ -22,11 +22,15 @@ public:
     VirtualScreen& screen() override { return inner_->screen(); }
     void write(std::string_view bytes) override {
         inner_->write(bytes);
-        monitor_.show(inner_->screen());
+        if (!held_) monitor_.show(inner_->screen());
     }
     void present() override {
         inner_->present();
         monitor_.show(inner_->screen());
+    }
+    void hold_painting(bool held) override {
+        inner_->hold_painting(held);
+        held_ = held;
     }
     std::string read_key() override {
         std::string key = inner_->read_key();
@@ -64,6 +68,7 @@ public:
 private:
     std::unique_ptr<Console> inner_;
     MonitorServer monitor_;
+    bool held_ = false;  // monitors too are shown at present() alone
 };
 
 }  // namespace jobix

@@ -15,6 +15,13 @@
 
 namespace jobix {
 
+// Which sides a wait found input on. A hang-up counts as input on the line:
+// reading it is how the loss is noticed.
+struct Readiness {
+    bool line = false;
+    bool keys = false;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -30,6 +37,14 @@ public:
     // Blocks until the line (may be nullptr) or the keyboard has input, or
     // until the monotonic moment `deadline`, whichever comes first.
     virtual void wait(Line* line, double deadline) = 0;
+    // The same wait, saying which side ended it (neither when the moment
+    // came), so that a loop reads only the side that has something: one
+    // readiness check instead of a read of each side. A deadline already
+    // past makes it a check that does not block.
+    virtual Readiness wait_ready(Line* line, double deadline) {
+        wait(line, deadline);
+        return {true, true};
+    }
 
     // Publishes the session for monitors (`jobix watch`, `jobix who`) as
     // node `node`; `status` answers who. False when the platform has no

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/port_lines.h"
 #include "platform/terminal_console.h"
@@ -42,39 +43,61 @@ std::unique_ptr<Line> PosixPlatform::make_port_line(int port, std::string& error
 
 void PosixPlatform::wait(Line* line, double deadline) {
     if (line && (line->buffered() || line->waiting())) return;
+    wait_ready(line, deadline);
+}
+
+Readiness PosixPlatform::wait_ready(Line* line, double deadline) {
+    // Bytes the line already holds need no wait; the keyboard is still
+    // asked, without waiting, since a local key goes first.
+    const bool held = line && line->buffered();
+    if (held) deadline = -std::numeric_limits<double>::infinity();
     for (;;) {
         // A pending lone Esc turns into a key at its own moment; a console
         // holding a key already says so with a moment that has passed.
-        double until = std::fmin(deadline, console_->key_deadline());
+        const double key_due = console_->key_deadline();
+        double until = std::fmin(deadline, key_due);
         int timeout = -1;
         if (!(std::isinf(until) && until > 0)) {
             double ms = std::ceil((until - clock_.monotonic()) * 1000.0);
-            if (!(ms > 0)) return;
-            timeout = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+            timeout = !(ms > 0) ? 0 : ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
         }
         pollfd fds[2 + kMaxServiceFds];
         nfds_t count = 0;
-        if (line && line->poll_fd() >= 0) fds[count++] = pollfd{line->poll_fd(), POLLIN, 0};
-        if (console_->poll_fd() >= 0) fds[count++] = pollfd{console_->poll_fd(), POLLIN, 0};
+        int line_at = -1, keys_at = -1;
+        if (line && !held && line->poll_fd() >= 0) {
+            line_at = static_cast<int>(count);
+            fds[count++] = pollfd{line->poll_fd(), POLLIN, 0};
+        }
+        if (console_->poll_fd() >= 0) {
+            keys_at = static_cast<int>(count);
+            fds[count++] = pollfd{console_->poll_fd(), POLLIN, 0};
+        }
         const nfds_t inputs = count;
         count += console_->service_fds(fds + count, kMaxServiceFds);
         // Nothing to watch and no moment to wake at: nothing could end the
         // wait, so give the caller its turn rather than hang for ever.
-        if (count == 0 && timeout < 0) return;
+        // A line without a descriptor can only be asked by reading it.
+        if (inputs == 0 && timeout < 0 && (line || count == 0)) return {line != nullptr, false};
+        // Nothing to watch and nothing to wait for: no call can find more.
+        if (count == 0 && timeout == 0)
+            return {line != nullptr, console_->key_deadline() <= clock_.monotonic()};
         int ready = ::poll(fds, count, timeout);
-        if (ready < 0 && errno != EINTR) return;
-        if (ready > 0) {
-            bool input = false, service = false;
-            for (nfds_t i = 0; i < count; ++i)
-                if (fds[i].revents) (i < inputs ? input : service) = true;
-            // The console's own business (a monitor, a resize) is done
-            // here, without the door noticing, unless it brought a key.
-            if (service) console_->serve();
-            if (input) return;
-        }
+        if (ready < 0 && errno != EINTR) return {line != nullptr, true};
+        // The console's own business (a monitor, a resize) is done here,
+        // without the door noticing, unless it brought a key.
+        bool input = false, service = false;
+        for (nfds_t i = 0; ready > 0 && i < count; ++i)
+            if (fds[i].revents) (i < inputs ? input : service) = true;
+        if (service) console_->serve();
+        Readiness r;
+        r.line = held || (line && (line->poll_fd() < 0 || (line_at >= 0 && fds[line_at].revents != 0 && ready > 0)));
+        r.keys = (keys_at >= 0 && ready > 0 && fds[keys_at].revents != 0) ||
+                 console_->key_deadline() <= clock_.monotonic();
+        if (input || r.keys || timeout == 0) return r;
         // Timed out or interrupted: the loop returns once the moment is
         // really reached (poll may wake a little early, and long waits are
         // cut into pieces that fit an int of milliseconds).
+        if (clock_.monotonic() >= deadline) return r;
     }
 }
 

@@ -29,6 +29,7 @@ public:
     Console& console() override { return *console_; }
     std::unique_ptr<Line> make_port_line(int port, std::string& error) override;
     void wait(Line* line, double deadline) override;
+    Readiness wait_ready(Line* line, double deadline) override;
     bool open_monitor(int node, std::function<NodeStatus()> status, std::string& error) override;
     std::string env(const std::string& name) const override;
     // -1 when the program could not be started; 128 + N when signal N

@@ -9,9 +9,12 @@ namespace jobix {
 
 DateTime RealClock::now() const {
     std::time_t t = std::time(nullptr);
+    if (static_cast<long>(t) == cached_second_) return cached_;
     std::tm tm{};
     ::localtime_r(&t, &tm);
-    return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    cached_ = DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    cached_second_ = static_cast<long>(t);
+    return cached_;
 }
 
 double RealClock::monotonic() const {

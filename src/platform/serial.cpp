@@ -94,6 +94,11 @@ int16_t COMNOCARRIER() {
     return l && !l->carrier() ? 1 : 0;
 }
 
+int16_t com_no_carrier_unread() {
+    Line* l = com().line.get();
+    return l && !l->carrier_unread() ? 1 : 0;
+}
+
 void COMSEND(std::string_view text) {
     Line* l = com().line.get();
     if (!l) return;

@@ -26,6 +26,9 @@ void COMPURGE();
 int16_t COMWAITING();
 int16_t COMREAD();
 int16_t COMNOCARRIER();
+// COMNOCARRIER for a moment in which a readiness check found nothing on the
+// line: asks the modem lines but reads nothing.
+int16_t com_no_carrier_unread();
 void COMSEND(std::string_view text);
 
 // Why the last COMOPEN failed, for the local screen.

@@ -209,7 +209,7 @@ void TerminalConsole::send(std::string_view bytes) {
 
 void TerminalConsole::write(std::string_view bytes) {
     screen_.feed(bytes);
-    present();
+    if (!held_) present();
 }
 
 void TerminalConsole::present() {

@@ -27,6 +27,7 @@ public:
     VirtualScreen& screen() override { return screen_; }
     void write(std::string_view bytes) override;
     void present() override;
+    void hold_painting(bool held) override { held_ = held; }
 
     std::string read_key() override;
     int poll_fd() const override { return raw_ ? in_ : -1; }
@@ -48,6 +49,7 @@ private:
     VirtualScreen screen_;
     Renderer renderer_;
     bool raw_ = false;
+    bool held_ = false;
     bool too_small_ = false;
     std::string pending_;  // key bytes read and not yet decoded
     double pending_since_ = std::numeric_limits<double>::infinity();

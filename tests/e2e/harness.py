@@ -2,9 +2,9 @@
 
 The sysop sits at a pseudo-terminal (the door's console, 80 x 25, UTF-8); the
 caller connects over TCP speaking minimal telnet, or sits at the far end of a
-pty line. Both screens are kept as 80 x 25 cells by pyte: the console fed with
-the terminal's UTF-8, the caller fed with its bytes decoded as CP437, the way
-an ANSI-BBS terminal shows them.
+pty line. Both screens are kept as 80 x 25 cells by pyte (the caller's as
+80 x 24 when asked): the console fed with the terminal's UTF-8, the caller
+fed with its bytes decoded as CP437, the way an ANSI-BBS terminal shows them.
 
     with Door(["--demo"], line="listen") as door:
         caller = door.connect()
@@ -121,11 +121,11 @@ class _Screen(pyte.Screen):
     cursor as ANSI.SYS does; an xterm does not home, so the console's screen
     leaves it off."""
 
-    def __init__(self, home_on_clear, answer):
+    def __init__(self, home_on_clear, answer, rows=ROWS):
         self.home_on_clear = home_on_clear
         self._answer = answer
         self._saved = (0, 0)
-        super().__init__(COLS, ROWS)
+        super().__init__(COLS, rows)
 
     @property
     def default_char(self):
@@ -180,16 +180,16 @@ class Side:
     name = "side"
     KEYS = {}
 
-    def __init__(self, door, home_on_clear):
+    def __init__(self, door, home_on_clear, rows=ROWS):
         self.door = door
-        self.screen = _Screen(home_on_clear, self._answer)
+        self.screen = _Screen(home_on_clear, self._answer, rows)
         self.stream = _Stream(self.screen)
         self.raw = bytearray()  # everything received, as sent
         self.closed = False
 
     # Reading the screen.
     def rows(self):
-        """The 25 rows as text (80 characters each)."""
+        """The rows as text (80 characters each)."""
         return self.screen.display
 
     def row(self, n):
@@ -317,8 +317,8 @@ class Caller(Side):
     IAC, DONT, DO, WONT, WILL, SB, SE = 255, 254, 253, 252, 251, 250, 240
     ECHO, SGA = 1, 3
 
-    def __init__(self, door, fd, telnet, sock=None):
-        super().__init__(door, home_on_clear=True)
+    def __init__(self, door, fd, telnet, sock=None, rows=ROWS):
+        super().__init__(door, home_on_clear=True, rows=rows)
         self.fd = fd
         self.sock = sock
         self.telnet = telnet
@@ -457,10 +457,13 @@ class Door:
     listen: address; connect() dials it), "pty" or "pty,telnet" (the caller
     is the master of a fresh pty whose slave is the line).
     pass_fds: descriptors the door inherits (see hand_over_socket()).
+    caller_rows: the height of the caller's terminal (80 x 25 or 80 x 24).
     """
 
-    def __init__(self, args=(), folder=None, line=None, port=1, env=None, timeout=None, pass_fds=()):
+    def __init__(self, args=(), folder=None, line=None, port=1, env=None, timeout=None, pass_fds=(),
+                 caller_rows=ROWS):
         self.timeout = TIMEOUT if timeout is None else timeout
+        self.caller_rows = caller_rows
         self.workdir = tempfile.mkdtemp(prefix="jobix-e2e-")
         if folder:
             shutil.copytree(folder, self.workdir, dirs_exist_ok=True)
@@ -481,7 +484,7 @@ class Door:
             # as hung up before the door has opened the line.
             self._pty_slave = slave
             full_env[var] = os.ttyname(slave) + (",telnet" if line.endswith("telnet") else "")
-            self.caller = Caller(self, master, telnet=line.endswith("telnet"))
+            self.caller = Caller(self, master, telnet=line.endswith("telnet"), rows=caller_rows)
         elif line is not None:
             full_env[var] = line
         full_env.update(env or {})
@@ -516,7 +519,7 @@ class Door:
                     raise AssertionError("the door ended before listening\n" + self.dump())
         sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         sock.settimeout(None)
-        self.caller = Caller(self, sock.fileno(), telnet, sock=sock)
+        self.caller = Caller(self, sock.fileno(), telnet, sock=sock, rows=self.caller_rows)
         if telnet:
             self.caller.wait_negotiated(timeout)
         return self.caller

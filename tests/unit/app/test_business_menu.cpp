@@ -3,6 +3,7 @@
 // with its preview and save prompt, reading and downloading the answers.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,20 @@ TEST_F(BusinessMenu, ThePasswordIsAskedOncePerVisitOfTheMenu) {
     run({"pw\r", "2", "5"});
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(shots[2].row(5), "[5] Quit to Main Menu");
+}
+
+// The registry is read as the menu opens, not again after every choice: a
+// change the sysop makes meanwhile counts from the next visit.
+TEST_F(BusinessMenu, TheRegistryIsReadOnceAVisit) {
+    const std::function<void()> prompt = fake.on_idle;
+    int prompts = 0;
+    fake.on_idle = [&] {
+        if (++prompts == 1) std::filesystem::remove("CLIENT.DAT");
+        prompt();
+    };
+    run({"2", "5"});
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[1].row(5), "[5] Quit to Main Menu");
 }
 
 TEST_F(BusinessMenu, NoPasswordNoQuestion) {

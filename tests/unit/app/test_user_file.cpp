@@ -99,6 +99,31 @@ TEST(UserLookup, ANewRecordAfterATrailingFragment) {
     }
 }
 
+// A user file of many callers is read in large pieces: a caller is found
+// wherever the record lies, at either side of a piece's edge, and one who
+// is not there is added after the last record.
+TEST(UserLookup, FoundAnywhereInALargeFile) {
+    constexpr int kRecords = 25000;  // more than a megabyte
+    std::string file;
+    file.reserve(kRecords * 51);
+    for (int n = 1; n <= kRecords; ++n) file += raw_record("CALLER " + std::to_string(n));
+    TempTree t;
+    t.file("jobix.dat", file);
+    struct Case {
+        std::string name;
+        int recno;
+        bool added;
+    } cases[] = {
+        {"Caller 1", 1, false},         {"caller 5140", 5140, false}, {"CALLER 5141", 5141, false},
+        {"Caller 25000 ", 25000, false}, {"Caller 25001", 25001, true},
+    };
+    for (const Case& c : cases) {
+        const UserLookup got = find_or_add_user(c.name, t.path("jobix.dat"));
+        EXPECT_EQ(got.recno, c.recno) << c.name;
+        EXPECT_EQ(got.added, c.added) << c.name;
+    }
+}
+
 TEST(UserLookup, ANameLongerThanTheFieldIsFoundAgain) {
     TempTree t;
     const std::string name = "Bartholomew Alexander Fitzwilliam-Worthington Jr";  // 48

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "display/caller_region.h"
 #include "display/cprint.h"
 #include "display/screen.h"
+#include "platform/serial.h"
 #include "test_cprint_fixture.h"
 
 namespace jobix {
@@ -48,6 +50,7 @@ TEST_F(Screen, NewlinesAtTheBottomRow) {
         std::string last_answer;
         int line_ends;  // to the caller
         int16_t row_after, col_after;
+        bool region = false;  // the caller's terminal scrolls rows 1..23 itself
     } cases[] = {
         {"middle of the screen", 5, 2, 0, "x", 2, 7, 1},
         {"onto row 23", 22, 1, 0, "x", 1, 23, 1},
@@ -59,9 +62,12 @@ TEST_F(Screen, NewlinesAtTheBottomRow) {
         {"local session sends none", 23, 1, 1, "x", 0, 23, 1},
         {"count 0 changes nothing", 23, 0, 0, "x", 0, 23, 40},
         {"negative count changes nothing", 10, -3, 0, "x", 0, 10, 40},
+        {"with the caller's region one each", 22, 3, 0, "x", 3, 23, 1, true},
+        {"with the region, after a timed-out prompt", 23, 1, 0, "-1", 1, 23, 1, true},
     };
     for (const auto& c : cases) {
         sess.LocalMode = c.local_mode;
+        fw.caller_region = c.region;
         fw.last_answer = c.last_answer;
         fw.cur_row = c.start_row;
         fw.cur_col = 40;
@@ -72,6 +78,47 @@ TEST_F(Screen, NewlinesAtTheBottomRow) {
         EXPECT_EQ(fw.cur_row, c.row_after) << c.name;
         EXPECT_EQ(fw.cur_col, c.col_after) << c.name;
     }
+}
+
+TEST_F(Screen, CallerRegionOnlyForARemoteAnsiCaller) {
+    struct Case {
+        const char* name;
+        int16_t local_mode, ansi;
+        std::string begin, end;  // to the caller
+    } cases[] = {
+        {"remote ANSI", 0, -1, "$[1;23r$[7;9H", "$[r$[7;9H"},
+        {"remote without ANSI", 0, 0, "", ""},
+        {"local session", 1, -1, "", ""},
+    };
+    for (const auto& c : cases) {
+        sess.LocalMode = c.local_mode;
+        sess.AnsiEnabled = c.ansi;
+        fw.caller_region = false;
+        fw.cur_row = 7;
+        fw.cur_col = 9;
+        caller_region_begin();
+        EXPECT_EQ(caller(), esc(c.begin)) << c.name;
+        EXPECT_EQ(fw.caller_region, !c.begin.empty()) << c.name;
+        caller_region_end();
+        caller_region_end();  // the way out may pass twice
+        EXPECT_EQ(caller(), esc(c.end)) << c.name;
+        EXPECT_FALSE(fw.caller_region) << c.name;
+    }
+}
+
+TEST_F(Screen, CallerRegionNotResetIntoAHungUpLine) {
+    caller_region_begin();
+    forget_output();
+    int losses = 0;
+    set_carrier_loss_handler([&] { ++losses; });
+    arm_carrier_event(true);
+    fake.line->hang_up();
+    caller_region_end();
+    EXPECT_EQ(caller(), "");
+    EXPECT_EQ(losses, 0);
+    EXPECT_FALSE(fw.caller_region);
+    set_carrier_loss_handler(nullptr);
+    arm_carrier_event(false);
 }
 
 TEST_F(Screen, NewlinesScrollTheLocalSessionRowsAtTheBottom) {

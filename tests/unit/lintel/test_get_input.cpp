@@ -1,6 +1,7 @@
 // GETINPUT on the fake platform: what an answer becomes from what the two
 // sides type, the echo on both screens, word wrap and backspace across it.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "display/cprint.h"
@@ -41,6 +42,57 @@ TEST_F(GetInput, AnswerFromCallersKeys) {
         EXPECT_EQ(std::count(sent.begin(), sent.end(), '\a'), c.bells);
         line.purge();
     }
+}
+
+// A line that counts how often the door reads it.
+class CountingLine : public MemoryLine {
+public:
+    int reads = 0, carrier_reads = 0;
+    int read() override {
+        ++reads;
+        return MemoryLine::read();
+    }
+    bool carrier() override {
+        ++carrier_reads;
+        return MemoryLine::carrier();
+    }
+};
+
+// Each key costs one pass: one readiness check for both sides and one read
+// of the side that has it, whether keys come one at a time or all at once.
+TEST_F(GetInput, OneCheckAndOneReadPerKey) {
+    for (bool at_once : {false, true}) {
+        SCOPED_TRACE(at_once ? "typed ahead" : "one key per wait");
+        auto counting = std::make_shared<CountingLine>();
+        fake.line = counting;
+        ASSERT_EQ(open_remote_ansi_line(), 0);
+        const std::string keys = "abc\r";
+        if (at_once)
+            counting->type(keys);
+        else
+            for (char k : keys) then([counting, k] { counting->type(std::string(1, k)); });
+        const int waits_before = fake.waits;
+        ask(0, 1);
+        EXPECT_EQ(fw.last_answer, "abc");
+        EXPECT_EQ(fake.waits - waits_before, 4);
+        EXPECT_EQ(counting->reads, 4);
+        EXPECT_EQ(counting->carrier_reads, 4);
+    }
+}
+
+// With the local display off the sysop's terminal gets nothing while the
+// caller types: no echo, no cursor moves, no frames.
+TEST_F(GetInput, NothingReachesTheConsoleWhileTheLocalDisplayIsOff) {
+    sess.LocalDisplay = 0;
+    fw.cur_row = 5;
+    fw.cur_col = 10;
+    fake.fake_console.take_written();
+    fake.fake_console.frames = 0;
+    line.type("ab\bc\r");
+    ask(0, 1);
+    EXPECT_EQ(fw.last_answer, "ac");
+    EXPECT_EQ(fake.fake_console.take_written(), "");
+    EXPECT_EQ(fake.fake_console.frames, 0);
 }
 
 TEST_F(GetInput, EchoOnBothScreens) {

@@ -197,6 +197,66 @@ TEST_F(ShowFile, RawBlocksStopOneByteShortOfTheEnd) {
     }
 }
 
+// A line on which every block takes the given time to go out, as on a slow
+// modem: the fake clock moves on with each send.
+class TimedLine : public MemoryLine {
+public:
+    TimedLine(FakeClock& clock, double per_send) : clock_(clock), per_send_(per_send) {}
+    void send(std::string_view bytes) override {
+        MemoryLine::send(bytes);
+        clock_.advance(per_send_);
+    }
+
+private:
+    FakeClock& clock_;
+    double per_send_;
+};
+
+TEST_F(ShowFile, RawRepaintsTheConsoleAtABoundedRate) {
+    // 200 blocks; the frames counted are those the sysop's terminal would
+    // have painted, one per write before.
+    const std::string picture(200 * 256 + 1, 'x');
+    files_.file("big.ans", picture);
+    struct Case {
+        const char* name;
+        double per_block;  // seconds each block takes on the line
+        int16_t local_display;
+        int min_frames, max_frames;
+    } cases[] = {
+        {"a fast line: one frame, at the end", 0.0, -1, 1, 1},
+        // 200 blocks of 10 ms: 2 s, at most 30 frames a second (a frame
+        // is due on the first block after a 30th of a second) and the last.
+        {"a slow line: about 30 frames a second", 0.010, -1, 40, 61},
+        {"the local display off: none", 0.010, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        fake.line = std::make_shared<TimedLine>(fake.fake_clock, c.per_block);
+        ASSERT_EQ(open_remote_ansi_line(), 0) << c.name;
+        sess.LocalDisplay = c.local_display;
+        fake.fake_console.take_written();
+        fake.fake_console.frames = 0;
+
+        std::string name = "big.ans";
+        SHOWRAW(name, 0, 0);
+
+        EXPECT_EQ(caller_bytes(), picture.substr(0, picture.size() - 1)) << c.name;
+        EXPECT_GE(fake.fake_console.frames, c.min_frames) << c.name;
+        EXPECT_LE(fake.fake_console.frames, c.max_frames) << c.name;
+        // The console ends with all of it, as when every block was painted.
+        EXPECT_EQ(fake.fake_console.take_written().size(), c.local_display == -1 ? picture.size() - 1 : 0u)
+            << c.name;
+    }
+}
+
+TEST_F(ShowFile, RawChecksBothSidesOnceABlock) {
+    files_.file("pic.ans", std::string(10 * 256, 'y'));
+    const int before = fake.waits;
+    std::string name = "pic.ans";
+    SHOWRAW(name, 0, 0);
+    EXPECT_EQ(fake.waits - before, 10);
+    EXPECT_EQ(caller_bytes().size(), 10u * 256 - 1);
+}
+
 TEST_F(ShowFile, RawWithPauseAfter) {
     files_.file("pic.ans", "ABCDEF");
     caller_types("\r");

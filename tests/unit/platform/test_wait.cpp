@@ -84,6 +84,45 @@ TEST_F(RealWait, ReturnsOnInput) {
     keys->fd = key_pipe.r;
 }
 
+// The readiness check names the side that has input, and only that side:
+// a loop then reads nothing that would come back empty.
+TEST_F(RealWait, ReadinessNamesTheSideWithInput) {
+    struct Case {
+        const char* what;
+        bool line_input, held_bytes, key_input, esc_due;
+        bool line, keys;
+    } cases[] = {
+        {"nothing", false, false, false, false, false, false},
+        {"line input", true, false, false, false, true, false},
+        {"bytes the line already holds", false, true, false, false, true, false},
+        {"a key", false, false, true, false, false, true},
+        {"a key and held bytes: both", false, true, true, false, true, true},
+        {"both", true, false, true, false, true, true},
+        {"a lone Esc whose moment has come", false, false, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        Pipe line_in, key_in;
+        FdLine l;
+        l.fd = line_in.r;
+        keys->fd = key_in.r;
+        keys->esc_moment = c.esc_due ? now() - 1 : kForever;
+        if (c.line_input) line_in.put();
+        if (c.held_bytes) l.type("x");
+        if (c.key_input) key_in.put();
+        // A moment already past: a check that does not block.
+        const Readiness r = p.wait_ready(&l, now() - 1);
+        EXPECT_EQ(r.line, c.line) << c.what;
+        EXPECT_EQ(r.keys, c.keys) << c.what;
+    }
+    keys->fd = key_pipe.r;
+    keys->esc_moment = kForever;
+    // Waiting: the side whose input ends the wait.
+    key_pipe.put();
+    const Readiness key = p.wait_ready(&line, now() + 30);
+    EXPECT_FALSE(key.line);
+    EXPECT_TRUE(key.keys);
+}
+
 TEST_F(RealWait, ReturnsAtTheDeadlineAndNotBefore) {
     double deadline = now() + 0.02;
     p.wait(&line, deadline);
