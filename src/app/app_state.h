@@ -15,6 +15,7 @@ struct AppState {
     std::array<std::string, 101> name_list; // LISTFILES fills entries from 1; resumes reuse it
     int16_t list_count = 0;
     int16_t list_index = 0;
+    int16_t wrong_passwords = 0;            // at the business menu, this visit
 };
 
 extern AppState app;

@@ -15,7 +15,10 @@
 #include "app/transfer.h"
 #include "display/cprint.h"
 #include "display/screen.h"
+#include "display/terminal_io.h"
+#include "lintel/door_exit.h"
 #include "lintel/input.h"
+#include "lintel/session_log.h"
 #include "lintel/show_file.h"
 #include "platform/dosfile.h"
 #include "session/framework.h"
@@ -27,6 +30,11 @@ namespace {
 
 constexpr int16_t kLocQuestionWrite = 1710;
 constexpr int16_t kLocQuestionDelete = 1720;
+
+// Wrong passwords a visit may give before it ends; after each one the door
+// pauses, twice as long as after the one before.
+constexpr int16_t kMaxWrongPasswords = 3;
+constexpr int16_t kFirstPauseSeconds = 2;
 
 // What the menu holds from the representative's first company record.
 struct Business {
@@ -52,6 +60,22 @@ bool password_given(const std::string& password) {
     return fw.last_answer != "-1" && cut_trailing_blanks(fw.last_answer) == password;
 }
 
+// Guessing costs time, and a third wrong password ends the visit (with the
+// drop file written back). The session log names the business, never what
+// was typed.
+void wrong_password(const Business& b) {
+    const int16_t n = ++app.wrong_passwords;
+    session_log("wrong password for business " + b.base + " (" + std::to_string(n) + " of " +
+                std::to_string(kMaxWrongPasswords) + ")");
+    if (n >= kMaxWrongPasswords) {
+        clear_black();
+        say_line(12, "Too many wrong passwords: this visit ends now.");
+        session_log("visit ended after " + std::to_string(n) + " wrong passwords for business " + b.base);
+        DOOREXIT("Y");
+    }
+    PAUSESECS(static_cast<int16_t>(kFirstPauseSeconds << (n - 1)));
+}
+
 // Finds the caller's business in the registry. Empty when the menu is not
 // to open: no registry (silently), not a representative, a code that could
 // name a file outside the door's folder, or a wrong password.
@@ -69,6 +93,7 @@ std::optional<Business> recognise() {
         return std::nullopt;
     }
     if (!b.password.empty() && !password_given(b.password)) {
+        wrong_password(b);
         refuse();
         return std::nullopt;
     }
@@ -105,13 +130,11 @@ void enter_questions(const Business& b) {
     std::vector<std::string> lines = {b.code, b.company, b.description};
     for (std::string& question : read_entry_lines()) lines.push_back(std::move(question));
 
-    const std::string file = question_file_name(b.base);
-    dos_write_file(file, crlf_text(lines), kLocQuestionWrite);
-    preview_and_save(file,
+    preview_and_save(question_file_name(b.base), lines,
                      {"The following is how your Interview Questions appear",
                       "Save Your Interview Questions - [^Y^]es or [^N^]o :", "Interview Saved.",
                       "You can change your Interview at any time by entering another."},
-                     kLocQuestionDelete);
+                     kLocQuestionWrite);
 }
 
 }  // namespace
@@ -129,7 +152,7 @@ void business_menu() {
             break;
         case '3': {
             std::string answers = answer_file_name(b->base);
-            SHOWPAGED(answers, 1, 1);
+            show_data_file(answers, 1, 1);
             break;
         }
         case '4':

@@ -6,6 +6,7 @@
 
 #include "app/company_registry.h"
 #include "app/services.h"
+#include "platform/dosfile.h"
 #include "platform/platform.h"
 #include "session/program_end.h"
 
@@ -66,9 +67,14 @@ std::string read_line(Echo echo) {
     return line;
 }
 
-}  // namespace
+// A code names the business's files: a second business under the same
+// code (in any case) would read and delete the first one's answers.
+[[noreturn]] void code_taken(const CompanyRecord& holder) {
+    say("That CODE is already registered for " + cut_trailing_blanks(holder.company) + ". Nothing saved.");
+    throw ProgramEnd{kExitNotSaved};
+}
 
-void company_entry() {
+[[noreturn]] void enter_company() {
     clear_screen();
     say("Here you will be able to define who will be able to upload / write online");
     say("Interviews and who will be able to download interviews from people that have");
@@ -99,6 +105,7 @@ void company_entry() {
         say("WRONG. READ THE DOCS!");
         throw ProgramEnd{kExitNotSaved};
     }
+    if (const auto taken = find_code(company.code)) code_taken(*taken);
 
     clear_screen();
     say("Enter a Password for the person representing this company (8 letters max):");
@@ -106,8 +113,20 @@ void company_entry() {
 
     clear_screen();
     say("saving....");
-    append_company_record(company);
+    // Another entry may have taken the code meanwhile.
+    if (append_company_record(company) == 0) code_taken(find_code(company.code).value_or(company));
     throw ProgramEnd{kExitSaved};
+}
+
+}  // namespace
+
+void company_entry() {
+    try {
+        enter_company();
+    } catch (const FileBusy& busy) {
+        say(busy.path + " is busy: another program keeps it locked. Nothing saved.");
+        throw ProgramEnd{kExitNotSaved};
+    }
 }
 
 }  // namespace jobix

@@ -100,10 +100,28 @@ std::optional<CompanyRecord> find_representative(std::string_view full_name, std
     return std::nullopt;
 }
 
+std::string code_key(std::string_view code) {
+    return cut_trailing_blanks(to_upper(code.substr(0, std::min(code.size(), kCodeWidth))));
+}
+
+std::optional<CompanyRecord> find_code(std::string_view code, std::string_view path) {
+    const std::string key = code_key(code);
+    for (CompanyRecord& company : read_registry(path))
+        if (code_key(company.code) == key) return std::move(company);
+    return std::nullopt;
+}
+
 long append_company_record(const CompanyRecord& company, std::string_view path) {
-    DosFile file(path, DosFile::Mode::Create, kLocClientAppend);
+    // The representatives' passwords are in it: for the sysop's eyes only.
+    DosFile file(path, DosFile::Mode::CreatePrivate, kLocClientAppend);
     file.lock();  // another node's append waits; both records survive
-    const long count = (file.size() * 2 + kSize) / (2 * kSize);
+    const long size = file.size();
+    // Checked again under the lock: two entries at once cannot both take a code.
+    const std::string key = code_key(company.code);
+    const std::string all = file.read_at(0, size);
+    for (size_t at = kCodeAt; at < all.size(); at += kClientRecordSize)
+        if (code_key(std::string_view(all).substr(at, kCodeWidth)) == key) return 0;
+    const long count = (size * 2 + kSize) / (2 * kSize);
     file.write_at(count * kSize, encode_company_record(company));
     return count + 1;
 }

@@ -76,9 +76,19 @@ std::vector<CompanyRecord> read_registry(std::string_view path = kClientFile);
 std::optional<CompanyRecord> find_representative(std::string_view full_name,
                                                  std::string_view path = kClientFile);
 
+// What codes are compared by: upper case, cut at the stored width, trailing
+// blanks removed. "ACME" and "acme" name the same files on the door's
+// case-blind file names, so they are one code.
+std::string code_key(std::string_view code);
+
+// The first record whose code is `code` by code_key.
+std::optional<CompanyRecord> find_code(std::string_view code, std::string_view path = kClientFile);
+
 // Appends the record under an exclusive lock, as record (file length / 191,
-// rounded) + 1, creating the file; returns that record number. A trailing
-// fragment of up to 95 bytes is overwritten, a longer one stays in front.
+// rounded) + 1, creating the file readable by its owner only; returns that
+// record number, or 0 (nothing written) when a record already holds the
+// code by code_key. A trailing fragment of up to 95 bytes is overwritten, a
+// longer one stays in front.
 long append_company_record(const CompanyRecord& company, std::string_view path = kClientFile);
 
 }  // namespace jobix

@@ -15,6 +15,7 @@
 #include "display/cprint.h"
 #include "display/screen.h"
 #include "lintel/input.h"
+#include "lintel/show_file.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
 #include "session/conversions.h"
@@ -70,7 +71,7 @@ void answer_interview(const std::string& question_file) {
     for (size_t n = kQuestionFileHeader + 1; n <= lines.size(); ++n) {
         AnsweredQuestion& q = answered.emplace_back();
         q.question = lines[n - 1];
-        say(13, q.question);
+        say(13, harmless_text(q.question));
         for (std::string& answer : q.answers) {
             app.answer_len = kAnswerLength;
             GETANSWER();
@@ -80,7 +81,8 @@ void answer_interview(const std::string& question_file) {
 
     const UserRecord user = read_user_record(app.user_recno);
     dos_append(answer_file_name(code),
-               answer_block(platform().clock().now(), sess.UserFullName, answered, user), kLocAnswerAppend);
+               answer_block(platform().clock().now(), sess.UserFullName, answered, user), kLocAnswerAppend,
+               Links::Refuse);
 }
 
 }  // namespace
@@ -113,8 +115,8 @@ void browse_interviews() {
 
         screen_heading("The following Interviews are Available");
         NEWLINES(3);
-        say(15, " |Business        :| " + cut_trailing_blanks(file_line(lines, 2)));
-        say(11, " |Description     :| " + cut_trailing_blanks(file_line(lines, 3)));
+        say(15, " |Business        :| " + harmless_text(cut_trailing_blanks(file_line(lines, 2))));
+        say(11, " |Description     :| " + harmless_text(cut_trailing_blanks(file_line(lines, 3))));
         // The cursor model stops at row 23: the prompt stands at the foot.
         NEWLINES(15);
         const std::string key = ask_key("[^I^]nterview for This Company  [^Q^]uit  or [^N^]ext : ");

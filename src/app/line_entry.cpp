@@ -49,18 +49,22 @@ std::vector<std::string> read_entry_lines() {
     return lines;
 }
 
-void preview_and_save(const std::string& file, const SaveTexts& texts, int16_t location) {
+void preview_and_save(const std::string& file, const std::vector<std::string>& lines, const SaveTexts& texts,
+                      int16_t location) {
+    // Until the writer keeps it, the new text lives beside the old file,
+    // which a "N" or a hang-up leaves as it was.
+    PendingFile pending(file, crlf_text(lines), location);
     screen_heading(texts.preview_heading);
     ENTERPAUSE();
     clear_black();
-    std::string shown = file;  // SHOWPAGED trims the name it is given
-    SHOWPAGED(shown, 0, 0);
+    std::string shown = pending.temp_path();  // the display trims the name it is given
+    show_data_file(shown, 0, 0);
     ENTERPAUSE();
 
-    if (prompt_key(texts.save_prompt) == "N") {
-        dos_delete(file, location);
-        return;
-    }
+    // Only a "Y" keeps it: an answer that ran out ("-1") or a stray key is
+    // no consent to lose the earlier file.
+    if (prompt_key(texts.save_prompt) != "Y") return;
+    pending.commit();
     clear_black();
     say_line(12, texts.saved);
     NEWLINES(4);

@@ -33,9 +33,13 @@ struct SaveTexts {
     const char* change_note;      // colour 15
 };
 
-// Shows the written file and asks whether to keep it: any key but "N"
-// keeps it with a note, "N" deletes it (and so whatever was there before).
-void preview_and_save(const std::string& file, const SaveTexts& texts, int16_t location);
+// Writes the lines (CR LF ended) beside `file`, shows them and asks whether
+// to keep them: "Y" (any case) puts them in place of `file` with a note;
+// any other answer, a time-out or a hang-up drops them and keeps whatever
+// `file` held before. A symbolic link at `file` is refused (error 75).
+// Errors at `location`.
+void preview_and_save(const std::string& file, const std::vector<std::string>& lines, const SaveTexts& texts,
+                      int16_t location);
 
 // Lines as a DOS text file: each ended by CR LF.
 std::string crlf_text(const std::vector<std::string>& lines);

@@ -28,7 +28,6 @@ constexpr const char* kControlFile = "resume.ctl";
 constexpr int16_t kJobTypeLength = 80;
 
 constexpr int16_t kLocResumeWrite = 1810;
-constexpr int16_t kLocResumeDelete = 1820;
 constexpr int16_t kLocControlRead = 1830;
 constexpr int16_t kLocResumeRead = 1840;
 
@@ -45,9 +44,10 @@ bool listed_in_control_file() {
     return false;
 }
 
-// Line n (from 1) of a resume; a file shorter than that shows an empty line.
+// Line n (from 1) of a resume, as text; a file shorter than that shows an
+// empty line.
 std::string resume_line(const std::vector<std::string>& lines, size_t n) {
-    return n <= lines.size() ? cut_trailing_blanks(lines[n - 1]) : std::string();
+    return n <= lines.size() ? harmless_text(cut_trailing_blanks(lines[n - 1])) : std::string();
 }
 
 // One resume's screen; false when the caller quits the browse.
@@ -65,7 +65,7 @@ bool offer_resume(const std::string& file) {
     } else if (key == "R") {
         clear_black();
         std::string shown = file;
-        SHOWPAGED(shown, 1, 1);
+        show_data_file(shown, 1, 1);
     }
     return key != "Q";
 }
@@ -94,13 +94,11 @@ void write_resume() {
     NEWLINES(2);
     for (std::string& line : read_entry_lines()) lines.push_back(std::move(line));
 
-    const std::string file = std::to_string(app.user_recno) + ".RES";
-    dos_write_file(file, crlf_text(lines), kLocResumeWrite);
-    preview_and_save(file,
+    preview_and_save(std::to_string(app.user_recno) + ".RES", lines,
                      {"The following is how your resume appears",
                       "Save Your Resume to the Database - [^Y^]es or [^N^]o :", "Resume Saved.",
                       "You can change your resume at any time by entering another."},
-                     kLocResumeDelete);
+                     kLocResumeWrite);
 }
 
 void browse_resumes() {

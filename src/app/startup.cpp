@@ -15,6 +15,7 @@
 #include "lintel/door_exit.h"
 #include "lintel/door_start.h"
 #include "lintel/input.h"
+#include "lintel/session_failure.h"
 #include "session/framework.h"
 #include "session/program_end.h"
 #include "session/session_record.h"
@@ -99,6 +100,17 @@ void run_door(const std::vector<std::string>& args) {
 
     local_clear();
     DOORSTART();
+    try {
+        run_session();
+    } catch (const FileBusy& busy) {
+        end_session_busy(busy);
+    } catch (const RuntimeError& failure) {
+        close_before_trap(failure);
+        throw;
+    }
+}
+
+void run_session() {
     close_config_file();
     PURGEINPUT(0);
     int16_t black = 0;

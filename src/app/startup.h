@@ -24,6 +24,12 @@ void look_up_caller();
 // Runs the door for the program's arguments. Never returns: every end
 // throws ProgramEnd, and run-time failures leave as RuntimeError for the
 // error trap in main().
+// Once DOORSTART has read the drop file, a shared file that stays locked
+// ends the session the normal way, and any other run-time failure tells the
+// caller and writes the drop file back before it leaves for the trap.
 [[noreturn]] void run_door(const std::vector<std::string>& args);
+// The session after DOORSTART: the probe, the start-up screen, the caller's
+// record and the main menu.
+[[noreturn]] void run_session();
 
 }  // namespace jobix

@@ -35,6 +35,12 @@ void read_graphics(const std::string& text) {
     sess.ColorEnabled = sess.GraphicsMode == "GR" || sess.GraphicsMode == "RIP" ? -1 : 0;
 }
 
+// Seconds left go back from the same minutes as line 19: the BBS may trust
+// either line, so the two must agree.
+std::optional<std::string> write_seconds_left() {
+    return std::to_string(static_cast<int32_t>(sess.TimeRemaining) * 60);
+}
+
 void read_logon(const std::string& text) {
     sess.LogonTime = text;
     logon_from_text();
@@ -58,7 +64,7 @@ constexpr LineRow kRows[] = {
     {15, get_number<&S::SecurityLevel>, put_number<&S::SecurityLevel>},
     {16, get_number<&S::TimesOn>, put_number<&S::TimesOn>},
     {17, read_last_call, put_text<&S::LastCallDate>},
-    {18, get_text<&S::SecondsLeftText>, put_text<&S::SecondsLeftText>},
+    {18, get_text<&S::SecondsLeftText>, write_seconds_left},
     {19, get_number<&S::TimeLeft>, put_number<&S::TimeRemaining>},
     {20, read_graphics, put_text<&S::GraphicsMode>},
     {21, get_number<&S::PageLength>, put_number<&S::PageLength>},

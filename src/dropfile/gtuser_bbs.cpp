@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "dropfile/line_file.h"
 #include "platform/clock.h"
@@ -77,7 +78,10 @@ void apply_gtuser_line(const std::string& line, int16_t now_minutes) {
     if (used < 0) used += 1440;
     int32_t t1 = leading_number(word(line, b[7], b[8]));
     int32_t t2 = leading_number(word(line, b[8], b[9]));
-    sess.TimeLeft = fit<int16_t>(std::min(t1, t2) - used);
+    // Wide enough for any field and any logon time ("99:99" is in the
+    // future: used comes out negative), clamped only at the end.
+    const int64_t left = int64_t{std::min(t1, t2)} - used;
+    sess.TimeLeft = fit<int16_t>(static_cast<int32_t>(std::clamp<int64_t>(left, INT16_MIN, INT16_MAX)));
     sess.LocalDisplay = -1;
 }
 

@@ -65,6 +65,11 @@ void write_back() {
 
 }  // namespace
 
+void write_drop_file_back() {
+    // A local session from the command line has no drop file to give back.
+    if (!read_switches(command_tail, "").local) write_back();
+}
+
 int farewell_pad(size_t length) {
     const int room = 80 - static_cast<int>(length);
     const int half = room / 2;

@@ -13,6 +13,10 @@ namespace jobix {
 // the program with exit code 0.
 [[noreturn]] void DOOREXIT(const std::string& choice);
 
+// The drop-file write-back of DOOREXIT alone (none in a LOCAL session), for
+// a way out that does not go through DOOREXIT.
+void write_drop_file_back();
+
 // The blanks that centre a farewell line of `length` characters without
 // ANSI: (80 - length) / 2, halves to the even number.
 int farewell_pad(size_t length);

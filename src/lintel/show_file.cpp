@@ -1,7 +1,8 @@
 // Screen and text files shown to both sides: SHOWPAGED line by line with an
 // Enter-or-Exit pause every 21 lines (cursor-moving ANSI animations in one
-// piece), SHOWRAW in 256-byte blocks that either side may cut short, with
-// the console repainted at a bounded rate meanwhile.
+// piece), SHOWRAW in 256-byte blocks that either side may cut short (the
+// console repainted at a bounded rate meanwhile), and callers' data files
+// paged with their control characters made harmless.
 #include "lintel/show_file.h"
 
 #include <algorithm>
@@ -181,7 +182,18 @@ void send_raw(const std::string& name, int16_t hold) {
 
 }  // namespace
 
-void SHOWPAGED(std::string& name, int16_t pause_after, int16_t clear_first) {
+namespace {
+
+// Text that callers wrote (a name from a drop file, typed answers) may hold
+// a terminal's control sequences: each control character is shown as a dot
+// so that nothing reaches a reader's terminal as a command.
+void make_harmless(std::vector<std::string>& lines) {
+    for (std::string& line : lines) line = harmless_text(line);
+}
+
+enum class Shown { AsScreen, AsData };
+
+void show_paged(std::string& name, int16_t pause_after, int16_t clear_first, Shown shown) {
     name = trim(name);
     if (FILEEXISTS(name) == 0) {
         file_not_found();
@@ -194,13 +206,31 @@ void SHOWPAGED(std::string& name, int16_t pause_after, int16_t clear_first) {
         CPRINT(std::string(), 15, 0, 0, 0, 1, 1, 0, 0, 0, 0);
     }
 
-    const std::vector<std::string> lines = text_lines(name);
+    std::vector<std::string> lines = text_lines(name);
+    if (shown == Shown::AsData) make_harmless(lines);
     if (is_animation(lines))
         show_animation(lines);
     else
         show_pages(lines);
 
     if (pause_after == 1) ENTERPAUSE();
+}
+
+}  // namespace
+
+std::string harmless_text(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32 || c == '\x7f') c = '.';
+    return shown;
+}
+
+void SHOWPAGED(std::string& name, int16_t pause_after, int16_t clear_first) {
+    show_paged(name, pause_after, clear_first, Shown::AsScreen);
+}
+
+void show_data_file(std::string& name, int16_t pause_after, int16_t clear_first) {
+    show_paged(name, pause_after, clear_first, Shown::AsData);
 }
 
 void SHOWRAW(std::string& name, int16_t pause_after, int16_t hold) {

@@ -14,6 +14,13 @@ void SHOWPAGED(std::string& name, int16_t pause_after, int16_t clear_first);
 // second, and one at the end.
 inline constexpr double kRawFrameInterval = 1.0 / 30;
 
+// SHOWPAGED for a file of callers' text (a resume, answers, questions):
+// every control character is shown as "." (ESC, BEL, CR alike), so the
+// file can send no command to a reader's terminal.
+void show_data_file(std::string& name, int16_t pause_after, int16_t clear_first);
+// One line of callers' text as show_data_file shows it, for a screen that
+// prints it among its own texts.
+std::string harmless_text(std::string_view text);
 // hold 0: either side may cut the display short between blocks.
 void SHOWRAW(std::string& name, int16_t pause_after, int16_t hold);
 // -1 when the file can be opened for reading, 0 otherwise.

@@ -1,20 +1,26 @@
 // The DOS file layer's shared pieces: errno to run-time error, whole-file
-// locks, complete writes and the DOS path clean-up.
+// locks waited for a bounded time, complete writes and the DOS path clean-up.
 #include "platform/dosfile_internal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 
+#include "platform/dosfile.h"
+#include "platform/platform.h"
 #include "platform/runtime_error.h"
+#include "platform/serial.h"
 
 namespace jobix::dosfile_detail {
 
 namespace {
+
+constexpr double kFirstLockRetrySeconds = 0.001;
 
 bool is_folder(const std::string& path) {
     struct stat st;
@@ -42,19 +48,38 @@ int lock_whole_file(int fd, short type) {
     fl.l_whence = SEEK_SET;
     fl.l_start = 0;
     fl.l_len = 0;  // to the end, however far the file grows
-#ifdef F_OFD_SETLKW
+#ifdef F_OFD_SETLK
     // Open-file-description locks where the system has them: a classic
     // POSIX lock belongs to the process and silently goes away when the
     // process closes ANY descriptor of the same file (reading the user file
     // while holding a record lock on it would drop the lock).
-    const int cmd = F_OFD_SETLKW;
+    const int cmd = F_OFD_SETLK;
 #else
-    const int cmd = F_SETLKW;
+    const int cmd = F_SETLK;
 #endif
-    while (::fcntl(fd, cmd, &fl) != 0) {
-        if (errno != EINTR) return errno;
+    // Tried without blocking and again after pauses: a process that holds
+    // the lock for ever must neither hold the session for ever nor keep it
+    // from noticing that the caller has hung up. Another node's lock lasts
+    // a moment, so the first pauses are short and each doubles the last.
+    double deadline = -1;
+    double pause = kFirstLockRetrySeconds;
+    for (;;) {
+        if (::fcntl(fd, cmd, &fl) == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EACCES) return errno;
+        Clock& clock = platform().clock();
+        if (deadline < 0) deadline = clock.monotonic() + kLockWaitSeconds;
+        if (clock.monotonic() >= deadline) return EWOULDBLOCK;
+        COMWAITING();  // delivers a hang-up, when the session listens for one
+        clock.sleep(pause);
+        pause = std::min(pause * 2, kLockRetrySeconds);
     }
-    return 0;
+}
+
+void lock_or_throw(int fd, short type, const std::string& path, int16_t location) {
+    const int err = lock_whole_file(fd, type);
+    if (err == EWOULDBLOCK) throw FileBusy(path, location);
+    if (err != 0) throw_file_error(err, path, location);
 }
 
 int write_all(int fd, std::string_view data) {

@@ -14,8 +14,11 @@ namespace jobix::dosfile_detail {
 [[noreturn]] void throw_file_error(int err, const std::string& path, int16_t location);
 
 // Takes (F_RDLCK, F_WRLCK) or drops (F_UNLCK) a lock on the whole file,
-// waiting for other holders. Returns 0 or the errno.
+// waiting for other holders up to kLockWaitSeconds. Returns 0 or the errno
+// (EWOULDBLOCK when the file stayed locked).
 int lock_whole_file(int fd, short type);
+// lock_whole_file, with FileBusy or the run-time error thrown on failure.
+void lock_or_throw(int fd, short type, const std::string& path, int16_t location);
 
 // Writes every byte, retrying after interruptions. Returns 0 or the errno.
 int write_all(int fd, std::string_view data);

@@ -1,5 +1,6 @@
 // Whole-file reading, line splitting, replacing a file so that no reader
-// ever sees it half written, and appends that other nodes cannot interleave.
+// ever sees it half written, appends that other nodes cannot interleave and
+// a caller's text held aside until it is confirmed.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +51,13 @@ int open_temp_beside(const std::string& target, int mode, std::string& temp) {
     }
     errno = EEXIST;
     return -1;
+}
+
+// An open refused because the name is a symbolic link (O_NOFOLLOW) is a
+// path/file access error that says so; anything else as usual.
+[[noreturn]] void throw_open_error(int err, const std::string& path, int16_t location) {
+    if (err == ELOOP) throw RuntimeError(kErrPathAccess, location, path + ": a symbolic link, not written through");
+    throw_file_error(err, path, location);
 }
 
 }  // namespace
@@ -136,15 +144,66 @@ void dos_write_file(std::string_view path, std::string_view data, int16_t locati
     if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
-void dos_append(std::string_view path, std::string_view data, int16_t location) {
+void dos_append(std::string_view path, std::string_view data, int16_t location, Links links) {
     std::string real = dos_resolve(path);
-    FdGuard f{::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666)};
-    if (f.fd < 0) throw_file_error(errno, real, location);
+    const int nofollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    FdGuard f{::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | nofollow, 0666)};
+    if (f.fd < 0) {
+        if (links == Links::Refuse) throw_open_error(errno, real, location);
+        throw_file_error(errno, real, location);
+    }
     // O_APPEND alone keeps each write() whole, but a block may take several
     // writes: the lock keeps another node's block out of the middle of ours.
-    if (int err = dosfile_detail::lock_whole_file(f.fd, F_WRLCK)) throw_file_error(err, real, location);
-    if (int err = write_all(f.fd, data)) throw_file_error(err, real, location);
+    dosfile_detail::lock_or_throw(f.fd, F_WRLCK, real, location);
+    struct stat st;
+    if (::fstat(f.fd, &st) != 0) throw_file_error(errno, real, location);
+    if (int err = write_all(f.fd, data)) {
+        // Half a block would be read as the start of the next one.
+        if (::ftruncate(f.fd, st.st_size) != 0) {
+            // The write's error is the one to report.
+        }
+        throw_file_error(err, real, location);
+    }
     if (::close(f.release()) != 0) throw_file_error(errno, real, location);
+}
+
+PendingFile::PendingFile(std::string_view target, std::string_view data, int16_t location)
+    : target_(dos_resolve(target)), location_(location) {
+    struct stat st;
+    const bool existed = ::lstat(target_.c_str(), &st) == 0;
+    if (existed && S_ISLNK(st.st_mode)) throw_open_error(ELOOP, target_, location_);
+    if (existed && S_ISDIR(st.st_mode)) throw_file_error(EISDIR, target_, location_);
+
+    FdGuard f{open_temp_beside(target_, existed ? 0600 : 0666, temp_)};
+    if (f.fd < 0) {
+        temp_.clear();
+        throw_file_error(errno, target_, location_);
+    }
+    int err = 0;
+    if (existed && ::fchmod(f.fd, st.st_mode & 07777) != 0) err = errno;
+    if (!err) err = write_all(f.fd, data);
+    if (!err && ::fsync(f.fd) != 0) err = errno;
+    if (::close(f.release()) != 0 && !err) err = errno;
+    if (err) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        throw_file_error(err, target_, location_);
+    }
+}
+
+PendingFile::~PendingFile() {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void PendingFile::commit() {
+    // rename() never follows a link at the target, but a link placed there
+    // meanwhile is refused as at the start rather than silently replaced.
+    struct stat st;
+    if (::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) throw_open_error(ELOOP, target_, location_);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) throw_file_error(errno, target_, location_);
+    temp_.clear();
+    FdGuard dir{::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
 }  // namespace jobix

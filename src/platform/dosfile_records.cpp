@@ -18,12 +18,17 @@ using dosfile_detail::throw_file_error;
 DosFile::DosFile(std::string_view path, Mode mode, int16_t location) : location_(location) {
     path_ = dos_resolve(path);
     int flags = O_CLOEXEC;
+    mode_t create_mode = 0666;
     switch (mode) {
         case Mode::Read: flags |= O_RDONLY; break;
         case Mode::ReadWrite: flags |= O_RDWR; break;
         case Mode::Create: flags |= O_RDWR | O_CREAT; break;
+        case Mode::CreatePrivate:
+            flags |= O_RDWR | O_CREAT;
+            create_mode = 0600;
+            break;
     }
-    int fd = ::open(path_.c_str(), flags, 0666);
+    int fd = ::open(path_.c_str(), flags, create_mode);
     if (fd < 0) throw_file_error(errno, path_, location_);
     struct stat st;
     int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
@@ -74,12 +79,18 @@ std::string DosFile::read_at(long offset, long length) const {
 }
 
 void DosFile::write_at(long offset, std::string_view data) {
+    const long before = size();
     size_t put = 0;
     while (put < data.size()) {
         ssize_t n = ::pwrite(fd_, data.data() + put, data.size() - put, static_cast<off_t>(offset + put));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw_file_error(errno, path_, location_);
+            const int err = errno;
+            // Under the caller's lock nobody else has grown the file since.
+            if (offset + static_cast<long>(data.size()) > before && ::ftruncate(fd_, before) != 0) {
+                // Nothing more can be done: the write's error is the one to report.
+            }
+            throw_file_error(err, path_, location_);
         }
         put += static_cast<size_t>(n);
     }
@@ -88,8 +99,7 @@ void DosFile::write_at(long offset, std::string_view data) {
 void DosFile::lock() {
     // A file opened for reading only can hold a read lock, which still keeps
     // every writer out while it is held.
-    if (int err = dosfile_detail::lock_whole_file(fd_, writable_ ? F_WRLCK : F_RDLCK))
-        throw_file_error(err, path_, location_);
+    dosfile_detail::lock_or_throw(fd_, writable_ ? F_WRLCK : F_RDLCK, path_, location_);
 }
 
 void DosFile::unlock() {

@@ -301,8 +301,10 @@ class DropFileSessions(unittest.TestCase):
         lines = door_sys(self.logon)
 
         def expected(m):
-            # The last call date in the dashed form; the minutes left.
-            return {"DOOR.SYS": dos_lines(replaced(lines, {17: "03-02-24", 19: str(45 - m.in_door)}))}
+            # The last call date in the dashed form; the seconds and the
+            # minutes left.
+            left = 45 - m.in_door
+            return {"DOOR.SYS": dos_lines(replaced(lines, {17: "03-02-24", 18: str(left * 60), 19: str(left)}))}
 
         self.session("DOOR.SYS", {"DOOR.SYS": dos_lines(lines)}, expected)
 

@@ -9,6 +9,8 @@
 
 #include "app/company_registry.h"
 #include "app/services.h"
+#include "lintel/door_start.h"
+#include "session/program_end.h"
 #include "test_caller_script.h"
 
 namespace jobix {
@@ -64,7 +66,7 @@ protected:
     // save answer, and the pause after a save.
     static Words entry(const Words& lines, const std::string& save) {
         Words keys = Words{"1", "Y"} + lines + Words{"\r", "\r", save};
-        if (save != "N") keys.push_back("\r");
+        if (save == "Y" || save == "y") keys.push_back("\r");  // the pause after "Saved."
         return keys;
     }
 };
@@ -138,6 +140,7 @@ TEST_F(BusinessMenu, ARegisteredPasswordIsAskedWithoutEcho) {
     registry({{"Jane Rep", "Acme", "", "ACME", "s3cret"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys[0]);
+        app.wrong_passwords = 0;  // each case a visit of its own
         run(c.keys);
         ASSERT_EQ(shots.size(), 2u);
         EXPECT_EQ(shots[0].row(1), "Enter your Password :");
@@ -147,6 +150,30 @@ TEST_F(BusinessMenu, ARegisteredPasswordIsAskedWithoutEcho) {
         else
             EXPECT_EQ(shots[1].row(1), kRefusal);
     }
+}
+
+// Guessing costs time: a pause after each wrong password, twice as long as
+// the one before, and the third ends the caller's visit of the door. The
+// session log names the business, never what was typed.
+TEST_F(BusinessMenu, ThreeWrongPasswordsEndTheVisitWithGrowingPauses) {
+    registry({{"Jane Rep", "Acme", "", "ACME", "s3cret"}});
+    command_tail = "LOCAL";  // no drop file to give back in this test
+    const double tick = 18 / 18.2;  // a second of the door's pauses
+    for (int pause : {2, 4}) {
+        const double before = fake.fake_clock.monotonic();
+        run({"guess\r", "\r"});
+        EXPECT_NEAR(fake.fake_clock.monotonic() - before, pause * tick, 0.01);
+        EXPECT_EQ(shots[1].row(1), kRefusal);
+    }
+    EXPECT_THROW(run({"guess\r"}), ProgramEnd);
+    EXPECT_NE(now().flat(1, 3).find("Too many wrong passwords: this visit ends now."), std::string::npos);
+    const std::string log = get("jobix.log");
+    for (const char* line : {"wrong password for business ACME (1 of 3)", "wrong password for business ACME (2 of 3)",
+                             "wrong password for business ACME (3 of 3)",
+                             "visit ended after 3 wrong passwords for business ACME"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(log.find("guess"), std::string::npos);
+    command_tail.clear();
 }
 
 TEST_F(BusinessMenu, ThePasswordIsAskedOncePerVisitOfTheMenu) {
@@ -235,11 +262,12 @@ TEST_F(BusinessMenu, TheHundredthLineEndsTheEntry) {
     EXPECT_EQ(get("ACME.INV"), expected);
 }
 
-TEST_F(BusinessMenu, AnswerNDeletesTheQuestionsEvenTheEarlierOnes) {
+TEST_F(BusinessMenu, AnswerNKeepsTheEarlierQuestions) {
     put("acme.inv", kHeader + "Old question\r\n");
     run(entry({"New question\r", "/Q\r"}, "N") + Words{"5"});
-    EXPECT_FALSE(exists("acme.inv"));
-    EXPECT_FALSE(exists("ACME.INV"));
+    EXPECT_EQ(get("acme.inv"), kHeader + "Old question\r\n");
+    // client.dat and the questions: nothing left beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
 }
 
 TEST_F(BusinessMenu, ANewEntryReplacesTheQuestions) {

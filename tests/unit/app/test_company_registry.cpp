@@ -2,6 +2,7 @@
 // keep a business's files in the door's folder, finding a representative
 // and appending, also from several nodes at once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/company_registry.h"
+#include "platform/posix_platform.h"
 #include "temp_tree.h"
 
 namespace jobix {
@@ -134,6 +136,25 @@ TEST(CompanyRegistry, AppendsAfterTheRoundedRecordCount) {
     }
 }
 
+// A code names the business's files on case-blind names: one business each.
+TEST(CompanyRegistry, ACodeAlreadyRegisteredInAnyCaseIsRefused) {
+    TempTree tree;
+    const std::string path = tree.path("client.dat");
+    ASSERT_EQ(append_company_record({"Jane Rep", "Acme", "", "ACME", "pw"}, path), 1);
+    for (const char* code : {"ACME", "acme", "AcMe", "acme    "}) {
+        EXPECT_EQ(append_company_record({"Mallory", "Other", "", code, "x"}, path), 0) << code;
+        ASSERT_TRUE(find_code(code, path)) << code;
+        EXPECT_EQ(cut_trailing_blanks(find_code(code, path)->company), "Acme");
+    }
+    EXPECT_FALSE(find_code("ACME2", path));
+    EXPECT_EQ(append_company_record({"Bob Rep", "Bolt", "", "Acme2", "pw"}, path), 2);
+    EXPECT_EQ(tree.read("client.dat").size(), 2 * kClientRecordSize);
+    // The passwords are in it: readable by the sysop's account alone.
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 TEST(CompanyRegistry, NodesAppendingAtOnceKeepEveryRecord) {
     TempTree tree;
     const std::string path = tree.path("client.dat");
@@ -146,11 +167,15 @@ TEST(CompanyRegistry, NodesAppendingAtOnceKeepEveryRecord) {
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            // A node waits for the others' locks on its real clock.
+            PosixPlatform real(false);
+            install_platform(&real);
             ::close(gun[1]);
             char c;
             (void)!::read(gun[0], &c, 1);
             for (int i = 0; i < kEach; ++i)
-                append_company_record({"Node" + std::to_string(node), "", "", "N" + std::to_string(i), ""}, path);
+                append_company_record({"Node" + std::to_string(node), "", "", std::to_string(node * 1000 + i), ""},
+                                      path);
             std::_Exit(0);
         }
         children.push_back(pid);

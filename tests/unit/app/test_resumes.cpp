@@ -47,7 +47,7 @@ protected:
     // and the pause after a save.
     static Words writing(const std::string& job, const Words& lines, const std::string& save) {
         Words keys = Words{"Y", job + "\r"} + lines + Words{"\r", "\r", save};
-        if (save != "N") keys.push_back("\r");
+        if (save == "Y" || save == "y") keys.push_back("\r");  // the pause after "Saved."
         return keys;
     }
 
@@ -86,11 +86,15 @@ TEST_F(Resumes, TheOpeningScreenAndNo) {
     EXPECT_FALSE(exists("7.RES"));
 }
 
-TEST_F(Resumes, AnswerNDeletesTheResumeEvenTheEarlierOne) {
-    put("7.res", "an earlier resume\r\n");
-    run_write(writing("Labor", {"Line\r", "/Q\r"}, "N"));
-    EXPECT_FALSE(exists("7.res"));
-    EXPECT_FALSE(exists("7.RES"));
+TEST_F(Resumes, OnlyYesReplacesTheEarlierResume) {
+    for (const char* answer : {"N", "x", "\r", kTimeOut.c_str()}) {
+        SCOPED_TRACE(answer);
+        put("7.res", "an earlier resume\r\n");
+        run_write(writing("Labor", {"Line\r", "/Q\r"}, answer));
+        EXPECT_EQ(get("7.res"), "an earlier resume\r\n");
+        EXPECT_FALSE(exists("7.RES"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+    }
 }
 
 TEST_F(Resumes, TheHundredthLineEndsTheResume) {
@@ -206,6 +210,20 @@ TEST_F(Resumes, AResumeWithoutItsFirstLinesShowsThemEmpty) {
     run_browse({"Q"});
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].rows(1, 3), " Resume File Name: 3.RES\n Name            :\n Job Search Type :");
+}
+
+// A name from a drop file reaches the resume's first line as it came: the
+// browse and the reading show its control characters as dots.
+TEST_F(Resumes, AResumeIsShownAsTextNeverAsCommands) {
+    put("resume.ctl", crlf({"Jane Caller"}));
+    resume("3.RES", "Evil\x1b]0;owned\x07" "Caller", "Labor\x1b[2J");
+    run_browse({"R", "\r"});
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0].rows(2, 3), " Name            : Evil.]0;owned.Caller\n Job Search Type : Labor.[2J");
+    std::string read = shots[1].rows(1, 2);
+    std::erase(read, '\0');
+    EXPECT_EQ(read, "Evil.]0;owned.Caller\nLabor.[2J");
+    EXPECT_EQ(fake.line->output().find('\x07'), std::string::npos);
 }
 
 }  // namespace

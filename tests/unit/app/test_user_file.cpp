@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/user_file.h"
+#include "platform/posix_platform.h"
 #include "temp_tree.h"
 
 namespace jobix {
@@ -165,6 +166,9 @@ TEST(UserLookup, ManyNodesAddingCallersAtOnceTakeOneRecordEach) {
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            // A node waits for the others' locks on its real clock.
+            PosixPlatform real(false);
+            install_platform(&real);
             ::close(gun[1]);
             char go;
             int rc = ::read(gun[0], &go, 1) == 0 ? 0 : 3;

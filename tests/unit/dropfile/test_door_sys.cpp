@@ -43,7 +43,7 @@ TEST_F(DoorSys, FullFileComesBackWithTimeAndLevelChanged) {
     spend(12);
     sess.SecurityLevel += 1;
     WRITEDOORSYS();
-    EXPECT_EQ(get("DOOR.SYS"), crlf(with(kFull, {{15, "31"}, {17, "01-15-95"}, {19, "48"}, {20, "GR"}})));
+    EXPECT_EQ(get("DOOR.SYS"), crlf(with(kFull, {{15, "31"}, {17, "01-15-95"}, {18, "2880"}, {19, "48"}, {20, "GR"}})));
 }
 
 // Older packages write 31 lines: the rest reads empty, the logon time is the

@@ -66,6 +66,10 @@ TEST_F(GtUser, SpeedsAndTime) {
         {"A J D X 0,LOCAL ANSI 03-14-95 60 90 12:00", "0", "LOCAL", 1, -1, 720, 60},
         // Logged on before midnight: 20 minutes used, not a day's worth given.
         {"A J D X 2400 ANSI 03-14-95 60 90 23:50", "", "2400", 0, -1, 10, 40},
+        // Fields at the ends of their range and a logon time no clock shows:
+        // computed without wrapping, then held to the field's range.
+        {"A J D X 2400 ANSI 03-14-95 2147483647 2147483647 99:99", "", "2400", 0, -1, 720, 32767},
+        {"A J D X 2400 ANSI 03-14-95 -2147483648 5 11:50", "", "2400", 0, -1, 720, -32768},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

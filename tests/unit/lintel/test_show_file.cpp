@@ -103,6 +103,28 @@ TEST_F(ShowFile, WithoutClearingStartsAtTheTopLeft) {
     EXPECT_EQ(fw.cur_col, 1);
 }
 
+// A data file holds what callers wrote: its control characters reach
+// neither terminal as commands, while a screen file keeps its sequences.
+TEST_F(ShowFile, DataFilesShowControlCharactersAsDots) {
+    const std::string text = "Name: Evil\x1b]0;owned\x07 Caller\x7f\r\n\x1b[2J\x1b[Aup\ttab\r\n";
+    files_.file("7.RES", text);
+    fake.line->take_output();
+    std::string name = "7.res";
+    show_data_file(name, 0, 0);
+    const std::string& sent = caller_bytes();
+    EXPECT_NE(sent.find("Name: Evil.]0;owned. Caller." + std::string(1, '\0') + "\r\n"), std::string::npos);
+    EXPECT_NE(sent.find(".[2J.[Aup.tab"), std::string::npos);
+    EXPECT_EQ(sent.find("\x07"), std::string::npos);
+    EXPECT_EQ(sent.find("\x1b]"), std::string::npos);
+    EXPECT_EQ(row_text(1).substr(0, 30), "Name: Evil.]0;owned. Caller.  ");
+
+    files_.file("pic.ans", "\x1b[1;31mred\r\n");
+    fake.line->take_output();
+    name = "pic.ans";
+    SHOWPAGED(name, 0, 0);
+    EXPECT_NE(caller_bytes().find("\x1b[1;31mred"), std::string::npos);
+}
+
 TEST_F(ShowFile, AnimationsGoOutInOnePiece) {
     struct Case {
         const char* name;

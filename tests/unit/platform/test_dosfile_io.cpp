@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "platform/dosfile.h"
+#include "platform/posix_platform.h"
 #include "platform/runtime_error.h"
 #include "temp_tree.h"
 
@@ -115,6 +116,9 @@ TEST(DosAppend, ConcurrentAppendsStayWholeBlocks) {
     for (int c = 0; c < kChildren; ++c) {
         pid_t pid = ::fork();
         if (pid == 0) {
+            // A node waits for the others' locks on its real clock.
+            PosixPlatform node(false);
+            install_platform(&node);
             try {
                 for (int b = 0; b < kBlocks; ++b) {
                     // Long enough that a block may take more than one write.
