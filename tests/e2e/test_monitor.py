@@ -170,7 +170,7 @@ class Watch(unittest.TestCase):
             self.assertFalse(os.listdir(scene.path(".jobix")))
 
             # The drop file written back, byte for byte: the date dashed, the
-            # minutes left (five more, less the minutes the door has run).
+            # time left (five minutes more, less the minutes the door has run).
             minutes = int((time.monotonic() - start) // 60) + 2
             with open(scene.path("node2", "DOOR.SYS"), "rb") as f:
                 written = f.read()
@@ -178,6 +178,7 @@ class Watch(unittest.TestCase):
             for used in range(minutes + 1):
                 lines = list(original)
                 lines[16] = lines[16].replace("/", "-")
+                lines[17] = str((before + 5 - used) * 60)  # in seconds
                 lines[18] = str(before + 5 - used)
                 candidates.append("\r\n".join(lines).encode("cp437"))
             self.assertIn(written, candidates)
