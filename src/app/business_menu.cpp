@@ -141,6 +141,7 @@ void enter_questions(const Business& b) {
 }  // namespace
 
 void business_menu() {
+    fw.activity = "business menu";
     const std::optional<Business> b = recognise();
     if (!b) return;
     for (bool first = true;; first = false) {

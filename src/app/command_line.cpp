@@ -76,6 +76,8 @@ std::string usage_text() {
            "       jobix LOCAL                 a local session, the sysop is the caller\n"
            "       jobix ADD                   register businesses (the sysop's company entry)\n"
            "       jobix --demo [PORT|LOCAL]   the console and line test screen\n"
+           "       jobix watch [NODE]          a running node's screen and sysop keys (Ctrl-] leaves)\n"
+           "       jobix who                   the running nodes of this door folder\n"
            "       jobix --help | --version\n"
            "\n"
            "CONFIG names the drop file (line 1), the BBS (line 2) and the sysop\n"

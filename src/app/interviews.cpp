@@ -88,6 +88,7 @@ void answer_interview(const std::string& question_file) {
 }  // namespace
 
 void browse_interviews() {
+    fw.activity = "interviews";
     clear_screen();
     if (!registry_exists()) {
         say(12, "No Interview Data Available.");

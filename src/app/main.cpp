@@ -21,6 +21,7 @@
 #include "lintel/session_log.h"
 #include "platform/local_terminal.h"
 #include "platform/port_lines.h"
+#include "platform/monitor_client.h"
 #include "platform/posix_platform.h"
 #include "platform/runtime_error.h"
 #include "platform/serial.h"
@@ -124,7 +125,10 @@ int run_trapped(const std::vector<std::string>& args, std::string& failure) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CommandLine command = read_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    // `jobix who` and `jobix watch [NODE]` talk to running nodes.
+    if (const int code = run_monitor_command(words); code >= 0) return code;
+    const CommandLine command = read_command_line(words);
     if (!command.error.empty()) {
         std::fprintf(stderr, "jobix: %s\n%s", command.error.c_str(), usage_text().c_str());
         return 1;

@@ -42,6 +42,7 @@ std::span<const MenuKey> main_menu_keys() { return kMainMenuKeys; }
 
 void run_menu(std::span<const MenuKey> keys) {
     for (;;) {
+        fw.activity = "main menu";
         clear_screen();
         // The screen carries the prompt; the caller may cut it short.
         std::string menu = screen_file("imain");
@@ -61,6 +62,7 @@ void run_menu(std::span<const MenuKey> keys) {
 void main_menu() { run_menu(main_menu_keys()); }
 
 void show_help() {
+    fw.activity = "help";
     clear_screen();
     std::string help = screen_file("ihelp");
     SHOWPAGED(help, 1, 1);

@@ -111,6 +111,7 @@ void show_pole(int dichotomy, int16_t result) {
 }  // namespace
 
 void personality_test() {
+    fw.activity = "test";
     if (!caller_wants_test()) return;
     // Fresh for every run: a short test file scores its missing questions
     // as 0, never with points left from an earlier abandoned run.

@@ -73,6 +73,7 @@ bool offer_resume(const std::string& file) {
 }  // namespace
 
 void write_resume() {
+    fw.activity = "resumes";
     screen_heading("Adding Your Resume to Database");
     NEWLINES(2);
     say_line(9, "        Here you will be able to write your resume online and keep it in the");
@@ -101,6 +102,7 @@ void write_resume() {
 }
 
 void browse_resumes() {
+    fw.activity = "resumes";
     clear_black();
     if (!dos_is_file(kControlFile)) return;
     say_line(12, "Checking Security....");

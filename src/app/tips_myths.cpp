@@ -77,7 +77,13 @@ void run_reader(const PageReader& reader) {
 
 }  // namespace
 
-void show_tips() { run_reader(kTips); }
-void show_myths() { run_reader(kMyths); }
+void show_tips() {
+    fw.activity = "tips";
+    run_reader(kTips);
+}
+void show_myths() {
+    fw.activity = "myths";
+    run_reader(kMyths);
+}
 
 }  // namespace jobix

@@ -16,6 +16,7 @@
 #include "lintel/door_exit.h"
 #include "lintel/input.h"
 #include "lintel/session_log.h"
+#include "lintel/session_monitor.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
 #include "platform/runtime_error.h"
@@ -133,7 +134,11 @@ void TRANSFER() {
 
     // Otherwise the result is not examined: the caller saw how the transfer
     // went. Only the shell's own answers say that it never got going.
-    const int result = platform().run_program(argv, com_line());
+    int result;
+    {
+        const ActivityScope transfer("transfer");
+        result = platform().run_program(argv, com_line());
+    }
     // What the caller's program still sent after the sender ended (protocol
     // acknowledgements, cancel bytes) is no answer to the next prompt.
     if (com_line()) COMPURGE();

@@ -8,6 +8,7 @@
 #include "display/status_line.h"
 #include "lintel/input.h"
 #include "lintel/interruption.h"
+#include "lintel/session_monitor.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "session/framework.h"
@@ -44,6 +45,7 @@ void place_local_cursor() {
 }  // namespace
 
 void SYSOP_CHAT(std::string& typed) {
+    const ActivityScope chat("chat");
     // The sysop watches the chat even with the local display switched off.
     const int16_t display = sess.LocalDisplay;
     sess.LocalDisplay = -1;

@@ -16,6 +16,7 @@
 #include "dropfile/line_file.h"
 #include "lintel/door_exit.h"
 #include "platform/call_wait.h"
+#include "lintel/session_monitor.h"
 #include "platform/dosfile.h"
 #include "platform/port_lines.h"
 #include "platform/platform.h"
@@ -293,6 +294,7 @@ void DOORSTART() {
     // What the session has made of the drop file's lines so far is no change
     // of its own: such lines go back as the BBS wrote them.
     note_lines_as_taken();
+    publish_session();
     const VirtualScreen& screen = platform().console().screen();
     fw.cur_row = static_cast<int16_t>(screen.cursor_row());
     fw.cur_col = static_cast<int16_t>(screen.cursor_col());

@@ -125,7 +125,9 @@ void LOCALDISPLAYSWITCH() {
         screen.set_region(1, 23);
         screen.set_cursor(1, 1);
         screen.set_cursor_visible(true);
-        console.present();
+        // The whole screen, at once: whatever the terminal showed while the
+        // display was off is gone.
+        console.repaint();
         STATLINE();
         return;
     }

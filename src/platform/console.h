@@ -2,6 +2,9 @@
 // there is one, and the local keyboard in the PC's key form.
 #pragma once
 
+#include <poll.h>
+
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -34,6 +37,19 @@ public:
     // lone Esc becomes a key (infinity when nothing is pending).
     virtual int poll_fd() const = 0;
     virtual double key_deadline() const { return std::numeric_limits<double>::infinity(); }
+    // Descriptors the console looks after besides its keys (a resize, a
+    // monitor's socket): the wait watches them too and calls serve() when
+    // one is ready, which never blocks. The wait goes on sleeping afterwards
+    // unless a key came of it (key_deadline() then says so).
+    virtual size_t service_fds(pollfd* fds, size_t max) const {
+        (void)fds;
+        (void)max;
+        return 0;
+    }
+    virtual void serve() {}
+
+    // Paints the whole screen again, as if the terminal had lost it.
+    virtual void repaint() { present(); }
 
     virtual void beep() = 0;
 

@@ -12,10 +12,14 @@ namespace jobix {
 
 class HeadlessConsole : public Console {
 public:
+    // A node without a terminal keeps no copy of what it wrote: only tests
+    // read it back, and a long session would pile it up.
+    explicit HeadlessConsole(bool keep_written = true) : keep_written_(keep_written) {}
+
     VirtualScreen& screen() override { return screen_; }
     void write(std::string_view bytes) override {
         screen_.feed(bytes);
-        written_.append(bytes);
+        if (keep_written_) written_.append(bytes);
         if (!held_) ++frames;
     }
     void present() override { ++frames; }
@@ -45,6 +49,7 @@ public:
     int frames = 0;
 
 private:
+    bool keep_written_;
     VirtualScreen screen_;
     std::deque<std::string> keys_;
     std::string written_;

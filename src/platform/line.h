@@ -82,4 +82,8 @@ private:
 // nullptr with `error` set when the description is malformed.
 std::unique_ptr<Line> make_line(const std::string& description, std::string& error);
 
+// The kind of line a description names, in one word: "stdio", "fd",
+// "listen" or "serial" (a device path, the default).
+std::string line_kind(const std::string& description);
+
 }  // namespace jobix

@@ -3,6 +3,7 @@
 // tests install FakePlatform.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/line.h"
+#include "platform/monitor_protocol.h"
 
 namespace jobix {
 
@@ -42,6 +44,16 @@ public:
     virtual Readiness wait_ready(Line* line, double deadline) {
         wait(line, deadline);
         return {true, true};
+    }
+
+    // Publishes the session for monitors (`jobix watch`, `jobix who`) as
+    // node `node`; `status` answers who. False when the platform has no
+    // monitor socket, or with the reason in `error` when it cannot make one.
+    virtual bool open_monitor(int node, std::function<NodeStatus()> status, std::string& error) {
+        (void)node;
+        (void)status;
+        (void)error;
+        return false;
     }
 
     // An environment variable; empty when unset.

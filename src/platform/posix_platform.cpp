@@ -16,9 +16,20 @@
 
 namespace jobix {
 
-PosixPlatform::PosixPlatform(bool use_terminal) : console_(make_console(use_terminal, clock_)) {}
+namespace {
+// Descriptors the console may add to a wait (a resize, the monitor socket
+// and its connections).
+constexpr size_t kMaxServiceFds = 16;
+}  // namespace
 
-PosixPlatform::PosixPlatform(std::unique_ptr<Console> console) : console_(std::move(console)) {}
+PosixPlatform::PosixPlatform(bool use_terminal) {
+    auto console = std::make_unique<MonitoredConsole>(make_console(use_terminal, clock_));
+    monitored_ = console.get();
+    console_ = std::move(console);
+}
+
+PosixPlatform::PosixPlatform(std::unique_ptr<Console> console)
+    : console_(std::move(console)), monitored_(dynamic_cast<MonitoredConsole*>(console_.get())) {}
 
 PosixPlatform::~PosixPlatform() = default;
 
@@ -55,7 +66,7 @@ Readiness PosixPlatform::wait_ready(Line* line, double deadline) {
             double ms = std::ceil((until - clock_.monotonic()) * 1000.0);
             timeout = !(ms > 0) ? 0 : ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
         }
-        pollfd fds[2];
+        pollfd fds[2 + kMaxServiceFds];
         nfds_t count = 0;
         int line_at = -1, keys_at = -1;
         if (line && !held && line->poll_fd() >= 0) {
@@ -66,25 +77,38 @@ Readiness PosixPlatform::wait_ready(Line* line, double deadline) {
             keys_at = static_cast<int>(count);
             fds[count++] = pollfd{console_->poll_fd(), POLLIN, 0};
         }
+        const nfds_t inputs = count;
+        count += console_->service_fds(fds + count, kMaxServiceFds);
         // Nothing to watch and no moment to wake at: nothing could end the
         // wait, so give the caller its turn rather than hang for ever.
         // A line without a descriptor can only be asked by reading it.
-        if (count == 0 && timeout < 0) return {line != nullptr, false};
+        if (inputs == 0 && timeout < 0 && (line || count == 0)) return {line != nullptr, false};
         // Nothing to watch and nothing to wait for: no call can find more.
         if (count == 0 && timeout == 0)
             return {line != nullptr, console_->key_deadline() <= clock_.monotonic()};
         int ready = ::poll(fds, count, timeout);
         if (ready < 0 && errno != EINTR) return {line != nullptr, true};
+        // The console's own business (a monitor, a resize) is done here,
+        // without the door noticing, unless it brought a key.
+        bool input = false, service = false;
+        for (nfds_t i = 0; ready > 0 && i < count; ++i)
+            if (fds[i].revents) (i < inputs ? input : service) = true;
+        if (service) console_->serve();
         Readiness r;
-        r.line = held || (line && (line->poll_fd() < 0 || (line_at >= 0 && ready > 0 && fds[line_at].revents != 0)));
+        r.line = held || (line && (line->poll_fd() < 0 || (line_at >= 0 && fds[line_at].revents != 0 && ready > 0)));
         r.keys = (keys_at >= 0 && ready > 0 && fds[keys_at].revents != 0) ||
                  console_->key_deadline() <= clock_.monotonic();
-        if (ready > 0 || r.keys || timeout == 0) return r;
+        if (input || r.keys || timeout == 0) return r;
         // Timed out or interrupted: the loop returns once the moment is
         // really reached (poll may wake a little early, and long waits are
         // cut into pieces that fit an int of milliseconds).
         if (clock_.monotonic() >= deadline) return r;
     }
+}
+
+bool PosixPlatform::open_monitor(int node, std::function<NodeStatus()> status, std::string& error) {
+    if (!monitored_) return Platform::open_monitor(node, std::move(status), error);
+    return monitored_->monitor().open(node, std::move(status), error);
 }
 
 std::string PosixPlatform::env(const std::string& name) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/monitored_console.h"
 #include "platform/platform.h"
 #include "platform/real_clock.h"
 
@@ -16,9 +17,11 @@ class PosixPlatform : public Platform {
 public:
     // The console on standard input and output when `use_terminal` is set
     // and they are a terminal; main() clears it when the caller's line is
-    // standard I/O itself.
+    // standard I/O itself. The console comes with the node's monitor
+    // beside it.
     explicit PosixPlatform(bool use_terminal);
-    // With a console of the caller's choosing (tests).
+    // With a console of the caller's choosing (tests); a MonitoredConsole
+    // brings its monitor.
     explicit PosixPlatform(std::unique_ptr<Console> console);
     ~PosixPlatform() override;
 
@@ -27,6 +30,7 @@ public:
     std::unique_ptr<Line> make_port_line(int port, std::string& error) override;
     void wait(Line* line, double deadline) override;
     Readiness wait_ready(Line* line, double deadline) override;
+    bool open_monitor(int node, std::function<NodeStatus()> status, std::string& error) override;
     std::string env(const std::string& name) const override;
     // -1 when the program could not be started; 128 + N when signal N
     // ended it; else its exit status.
@@ -36,6 +40,7 @@ public:
 private:
     RealClock clock_;  // before the console, which may time keys with it
     std::unique_ptr<Console> console_;
+    MonitoredConsole* monitored_ = nullptr;  // console_ itself, when it has a monitor
 };
 
 }  // namespace jobix

@@ -97,13 +97,32 @@ int wait_child(pid_t pid) {
     return exit_code(status);
 }
 
+// While a program runs the door is not in its wait, so the console's own
+// business (the monitor socket: a `who`, a watch attaching) is looked after
+// here, a few times a second, until the child ends.
+constexpr size_t kMaxServiceFds = 16;
+constexpr int kServeMs = 250;
+
+int wait_child_serving(pid_t pid, Console& console) {
+    for (;;) {
+        pollfd fds[kMaxServiceFds];
+        const size_t n = console.service_fds(fds, kMaxServiceFds);
+        if (n == 0) return wait_child(pid);
+        int status = 0;
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid) return exit_code(status);
+        if (r < 0 && errno != EINTR) return -1;
+        if (::poll(fds, n, kServeMs) > 0) console.serve();
+    }
+}
+
 // Runs the child with one end of a socket pair as its standard I/O and
 // relays between the other end and the caller's line, through the line's
 // own send() and read(): on a telnet line those double byte 255 outward and
 // take the telnet commands out of what comes in.
 class Relay {
 public:
-    Relay(Line& line, pid_t pid, int sock) : line_(line), pid_(pid), sock_(sock) {
+    Relay(Line& line, Console& console, pid_t pid, int sock) : line_(line), console_(console), pid_(pid), sock_(sock) {
         ::fcntl(sock_, F_SETFL, ::fcntl(sock_, F_GETFL) | O_NONBLOCK);
     }
 
@@ -121,7 +140,7 @@ public:
             if (r < 0 && errno != EINTR) return -1;
             // End of file: nothing holds the child's end any more, so
             // there is nothing left to relay; only its exit to wait for.
-            if (!child_out_open_) return wait_child(pid_);
+            if (!child_out_open_) return wait_child_serving(pid_, console_);
             sleep_until_something();
         }
     }
@@ -130,6 +149,7 @@ private:
     static constexpr size_t kMaxPending = 64 * 1024;
 
     Line& line_;
+    Console& console_;
     pid_t pid_;
     int sock_;
     std::string pending_;  // from the caller, not yet taken by the child
@@ -179,7 +199,7 @@ private:
     }
 
     void sleep_until_something() {
-        pollfd fds[2];
+        pollfd fds[2 + kMaxServiceFds];
         nfds_t count = 0;
         short events = static_cast<short>((child_out_open_ ? POLLIN : 0) | (pending_.empty() ? 0 : POLLOUT));
         if (events) fds[count++] = pollfd{sock_, events, 0};
@@ -187,12 +207,19 @@ private:
         if (want_caller && line_.poll_fd() >= 0) fds[count++] = pollfd{line_.poll_fd(), POLLIN, 0};
         // The child's end closes when it exits, which wakes the poll; the
         // timeout only covers a child whose own children keep it open.
-        int timeout = want_caller && line_.buffered() ? 0 : 250;
-        ::poll(fds, count, timeout);
+        const nfds_t own = count;
+        count += console_.service_fds(fds + count, kMaxServiceFds);
+        int timeout = want_caller && line_.buffered() ? 0 : kServeMs;
+        if (::poll(fds, count, timeout) <= 0) return;
+        for (nfds_t i = own; i < count; ++i)
+            if (fds[i].revents) {
+                console_.serve();
+                break;
+            }
     }
 };
 
-int run_relayed(const std::vector<std::string>& argv, Line& line) {
+int run_relayed(const std::vector<std::string>& argv, Line& line, Console& console) {
     int sv[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) return -1;
     pid_t pid = spawn(argv, sv[1], sv[1]);
@@ -201,7 +228,7 @@ int run_relayed(const std::vector<std::string>& argv, Line& line) {
     // in BINARY, and the caller's character set never touches them (the
     // relay uses the line itself, below the serial component).
     line.set_binary(true);
-    int rc = pid < 0 ? -1 : Relay(line, pid, sv[0]).run();
+    int rc = pid < 0 ? -1 : Relay(line, console, pid, sv[0]).run();
     line.set_binary(false);
     ::close(sv[0]);
     return rc;
@@ -212,11 +239,11 @@ int run_relayed(const std::vector<std::string>& argv, Line& line) {
 // input, so it blocks while the child runs (the flag belongs to the shared
 // open file, not to one descriptor). Descriptor 0 is the door's own
 // standard I/O line, whose output is descriptor 1, inherited as it is.
-int run_on_descriptor(const std::vector<std::string>& argv, int fd) {
+int run_on_descriptor(const std::vector<std::string>& argv, int fd, Console& console) {
     int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     pid_t pid = fd == 0 ? spawn(argv) : spawn(argv, fd, fd);
-    int rc = pid < 0 ? -1 : wait_child(pid);
+    int rc = pid < 0 ? -1 : wait_child_serving(pid, console);
     if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags);
     return rc;
 }
@@ -224,12 +251,15 @@ int run_on_descriptor(const std::vector<std::string>& argv, int fd) {
 }  // namespace
 
 int PosixPlatform::run_shell() {
+    // The shell belongs on the sysop's terminal; without one it would read
+    // and write whatever standard I/O is (a stdio caller's line).
+    if (!console_->has_terminal()) return -1;
     std::string shell = env("SHELL");
     if (shell.empty()) shell = "/bin/sh";
     SuspendedConsole suspended(*console_);
     IgnoreTerminalSignals ignore;
     pid_t pid = spawn({shell});
-    return pid < 0 ? -1 : wait_child(pid);
+    return pid < 0 ? -1 : wait_child_serving(pid, *console_);
 }
 
 int PosixPlatform::run_program(const std::vector<std::string>& argv, Line* line) {
@@ -240,10 +270,10 @@ int PosixPlatform::run_program(const std::vector<std::string>& argv, Line* line)
     IgnoreTerminalSignals ignore;
     if (!line) {
         pid_t pid = spawn(argv);
-        return pid < 0 ? -1 : wait_child(pid);
+        return pid < 0 ? -1 : wait_child_serving(pid, *console_);
     }
-    if (!line->speaks_telnet() && line->raw_fd() >= 0) return run_on_descriptor(argv, line->raw_fd());
-    return run_relayed(argv, *line);
+    if (!line->speaks_telnet() && line->raw_fd() >= 0) return run_on_descriptor(argv, line->raw_fd(), *console_);
+    return run_relayed(argv, *line, *console_);
 }
 
 }  // namespace jobix

@@ -2,6 +2,7 @@
 // virtual screen, and the key bytes read from the terminal without waiting.
 #include "platform/terminal_console.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -34,6 +35,9 @@ struct TerminalState {
 };
 TerminalState g_term;
 volatile sig_atomic_t g_resized = 0;
+// The resize handler writes a byte here, so that a wait wakes and repaints
+// at once (a flag alone would wait for the next output).
+int g_resize_pipe[2] = {-1, -1};
 
 // Safe inside a signal handler: write(2) and tcsetattr(3) only.
 void restore_terminal() {
@@ -97,6 +101,11 @@ void on_signal(int sig, siginfo_t* info, void* ctx) {
 
 void on_winch(int sig, siginfo_t* info, void* ctx) {
     g_resized = 1;
+    if (g_resize_pipe[1] >= 0) {
+        const int saved = errno;
+        [[maybe_unused]] ssize_t n = ::write(g_resize_pipe[1], "w", 1);
+        errno = saved;
+    }
     chain(g_previous_winch, sig, info, ctx);
 }
 
@@ -109,6 +118,7 @@ void install_handlers_once() {
     sa.sa_flags = SA_SIGINFO | SA_RESTART;
     sigemptyset(&sa.sa_mask);
     for (size_t i = 0; i < kNumWatched; ++i) sigaction(kWatched[i].sig, &sa, &g_previous[i]);
+    if (::pipe2(g_resize_pipe, O_NONBLOCK | O_CLOEXEC) != 0) g_resize_pipe[0] = g_resize_pipe[1] = -1;
     sa.sa_sigaction = on_winch;
     sigaction(SIGWINCH, &sa, &g_previous_winch);
     std::atexit(restore_terminal);
@@ -123,6 +133,12 @@ public:
     }
     void sleep(double) override {}
 };
+
+// Shown instead of the screen while the window is smaller than it.
+std::string too_small_text(int cols, int rows) {
+    return "\x1b[0m\x1b[2J\x1b[H\x1b[?25lThe door's screen needs a window of " + std::to_string(kMinTermCols) + " x " +
+           std::to_string(kMinTermRows) + "; this one is " + std::to_string(cols) + " x " + std::to_string(rows) + ".";
+}
 
 bool terminal_too_small(int fd, int& cols, int& rows) {
     winsize ws{};
@@ -163,6 +179,7 @@ void TerminalConsole::enter() {
     g_term.active = 1;
     tcsetattr(in_, TCSANOW, &raw);
     raw_ = true;
+    g_resized = 1;  // the size is looked at before the first paint
     send(kEnterScreen);
     renderer_.invalidate();
     present();
@@ -199,9 +216,33 @@ void TerminalConsole::present() {
     if (!raw_) return;
     if (g_resized) {
         g_resized = 0;
+        int cols = 0, rows = 0;
+        const bool small = terminal_too_small(out_, cols, rows);
+        if (small) send(too_small_text(cols, rows));
+        too_small_ = small;
         renderer_.invalidate();
     }
+    if (too_small_) return;
     send(renderer_.paint(screen_));
+}
+
+size_t TerminalConsole::service_fds(pollfd* fds, size_t max) const {
+    if (!raw_ || g_resize_pipe[0] < 0 || max == 0) return 0;
+    fds[0] = pollfd{g_resize_pipe[0], POLLIN, 0};
+    return 1;
+}
+
+void TerminalConsole::serve() {
+    char buf[64];
+    while (g_resize_pipe[0] >= 0 && ::read(g_resize_pipe[0], buf, sizeof buf) > 0) {
+    }
+    // Back to a size that holds the screen: painted whole at once.
+    if (g_resized) present();
+}
+
+void TerminalConsole::repaint() {
+    renderer_.invalidate();
+    present();
 }
 
 void TerminalConsole::fill() {
@@ -249,14 +290,14 @@ void TerminalConsole::resume() {
 }
 
 std::unique_ptr<Console> make_console(bool use_terminal, Clock& clock) {
-    if (!use_terminal || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return std::make_unique<HeadlessConsole>();
+    if (!use_terminal || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return std::make_unique<HeadlessConsole>(false);
     int cols = 0, rows = 0;
     if (terminal_too_small(STDOUT_FILENO, cols, rows)) {
         std::fprintf(stderr,
                      "jobix: the local screen needs a terminal of at least %d x %d; this one is %d x %d.\n"
                      "jobix: going on without the local display.\n",
                      kMinTermCols, kMinTermRows, cols, rows);
-        return std::make_unique<HeadlessConsole>();
+        return std::make_unique<HeadlessConsole>(false);
     }
     return std::make_unique<TerminalConsole>(clock);
 }

@@ -32,6 +32,11 @@ public:
     std::string read_key() override;
     int poll_fd() const override { return raw_ ? in_ : -1; }
     double key_deadline() const override;
+    // A resize: painted again at once; while the window is smaller than
+    // 80 x 25 it says so instead of showing a cut screen.
+    size_t service_fds(pollfd* fds, size_t max) const override;
+    void serve() override;
+    void repaint() override;
 
     void beep() override;
     void suspend() override;
@@ -45,6 +50,7 @@ private:
     Renderer renderer_;
     bool raw_ = false;
     bool held_ = false;
+    bool too_small_ = false;
     std::string pending_;  // key bytes read and not yet decoded
     double pending_since_ = std::numeric_limits<double>::infinity();
 

@@ -32,6 +32,7 @@ struct Framework {
     int16_t idle_limit = 0;     // inactivity limit in seconds; below 60 means 300
     int16_t help_bar_shown = 0; // 1 while the sysop's help bar fills rows 24 and 25
     bool caller_region = false; // the ANSI caller's terminal scrolls rows 1..23 only
+    std::string activity;       // what the caller is doing, for `jobix who` ("main menu", "chat" ...)
 
     // jobix.log's account of this run: how far it got (the stages are in
     // lintel/session_log.h) and how the session is ending, set on the way

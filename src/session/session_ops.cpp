@@ -64,9 +64,23 @@ void finish_session_record() {
     sess.LocalMode = sess.ConnectBaud == "LOCAL" ? 1 : 0;
 }
 
-void TIMEBUDGET() {
+namespace {
+
+// Minutes since midnight now, plus a day when the door started before midnight.
+int32_t current_minutes() {
     int32_t now = CLOCKMINUTES(time_text(platform().clock().now()));
-    int32_t current = now < sess.DoorStartMinutes ? now + kMinutesPerDay : now;
+    return now < sess.DoorStartMinutes ? now + kMinutesPerDay : now;
+}
+
+int16_t remaining_after(int32_t in_door) {
+    int32_t remaining = int32_t{sess.TimeLeft} - sess.SysopTimeAdjust - in_door;
+    return remaining <= 0 ? int16_t{0} : clamp16(remaining);
+}
+
+}  // namespace
+
+void TIMEBUDGET() {
+    int32_t current = current_minutes();
     sess.CurrentMinutes = clamp16(current);
 
     int32_t in_door = current - sess.DoorStartMinutes;
@@ -76,8 +90,9 @@ void TIMEBUDGET() {
     if (used < 0) used += kMinutesPerDay;
     sess.MinutesUsed = clamp16(used);
 
-    int32_t remaining = int32_t{sess.TimeLeft} - sess.SysopTimeAdjust - in_door;
-    sess.TimeRemaining = remaining <= 0 ? int16_t{0} : clamp16(remaining);
+    sess.TimeRemaining = remaining_after(in_door);
 }
+
+int16_t minutes_remaining() { return remaining_after(current_minutes() - sess.DoorStartMinutes); }
 
 }  // namespace jobix

@@ -7,6 +7,8 @@
 // display/status_line.h runs it and then STATLINE. Start-up calls the latter.
 #pragma once
 
+#include <cstdint>
+
 namespace jobix {
 
 // Fills the record for a local session. SysopTimeAdjust and DoorStartMinutes
@@ -20,5 +22,8 @@ void finish_session_record();
 // Recomputes CurrentMinutes, MinutesInDoor, MinutesUsed and TimeRemaining
 // from the platform clock.
 void TIMEBUDGET();
+
+// TimeRemaining as TIMEBUDGET would make it now, without changing the record.
+int16_t minutes_remaining();
 
 }  // namespace jobix

@@ -66,8 +66,10 @@ TEST_F(Chat, BothSidesTypeIntoOneLineAndEscReturnsToThePrompt) {
     caller_types("h");
     sysop_types("e");
     caller_types("y");
+    fw.activity = "interviews";
     then([this] {
         EXPECT_EQ(chat_active, 1);
+        EXPECT_EQ(fw.activity, "chat");  // as `jobix who` tells it
         EXPECT_EQ(row_text(1).substr(0, 26), "Sysop CHAT active at 12:00");
         for (const std::string& r : {row_text(1), row_of(caller_screen(), 1)})
             EXPECT_EQ(r.substr(26, 36), "  (the sysop ends the chat with Esc)") << "the way out";
@@ -92,6 +94,7 @@ TEST_F(Chat, BothSidesTypeIntoOneLineAndEscReturnsToThePrompt) {
 
     EXPECT_EQ(fw.last_answer, "abc");
     EXPECT_EQ(chat_active, 0);
+    EXPECT_EQ(fw.activity, "interviews");
     EXPECT_TRUE(script.empty());
     EXPECT_EQ(count_of(caller_bytes(), "Sysop CHAT active at"), 1u);
     // Both screens show the interrupted prompt again, finished, and no chat.

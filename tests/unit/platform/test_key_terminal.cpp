@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -175,6 +176,48 @@ TEST(TerminalConsole, ExitRestoresTheTerminal) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_EQ(pty.lflag() & kCooked, kCooked);
+}
+
+// A window made smaller than the screen says so instead of showing a cut
+// screen; made big enough again, the whole screen is painted at once, from
+// the wait, without waiting for the door's next output.
+TEST(TerminalConsole, ResizedTooSmallSaysSoAndBackRepaintsAtOnce) {
+    Pty pty;
+    ASSERT_TRUE(pty.ok());
+    auto resize = [&](unsigned short cols, unsigned short rows) {
+        winsize ws{};
+        ws.ws_col = cols;
+        ws.ws_row = rows;
+        ASSERT_EQ(ioctl(pty.master, TIOCSWINSZ, &ws), 0);
+        raise(SIGWINCH);  // the pty is no controlling terminal here: no signal of its own
+    };
+    auto serve_when_ready = [](TerminalConsole& console) {
+        pollfd fds[4];
+        const size_t n = console.service_fds(fds, 4);
+        ASSERT_EQ(n, 1u);
+        ASSERT_EQ(poll(fds, n, 2000), 1);  // the wait would wake
+        console.serve();
+    };
+    FakeClock clock;
+    resize(80, 25);
+    TerminalConsole console(clock, pty.slave, pty.slave);
+    console.write("Hello");
+    pty.output_until("Hello");
+
+    resize(70, 20);
+    serve_when_ready(console);
+    EXPECT_NE(pty.output_until("this one is 70 x 20.").find("needs a window of 80 x 25"), std::string::npos);
+    console.write(" there");
+    EXPECT_EQ(pty.output_until(""), "");
+
+    resize(100, 30);
+    serve_when_ready(console);
+    const std::string repaint = pty.output_until("Hello there");
+    EXPECT_NE(repaint.find("\x1b[2J"), std::string::npos);
+
+    // F9's display on: the whole screen again, whatever the terminal showed.
+    console.repaint();
+    EXPECT_NE(pty.output_until("Hello there").find("\x1b[2J"), std::string::npos);
 }
 
 TEST(TerminalConsole, WithoutATerminalTheConsoleIsHeadless) {

@@ -89,18 +89,31 @@ TEST_F(Programs, ACallerHangingUpStopsTheProgram) {
     EXPECT_EQ(p.run_program({"sleep", "5"}, &line), 128 + SIGHUP);
 }
 
+// A console standing for the sysop's terminal.
+class TerminalLike : public HeadlessConsole {
+public:
+    bool has_terminal() const override { return true; }
+};
+
 TEST_F(Programs, TheShellIsTheSysopsOwn) {
+    auto* terminal = new TerminalLike;
+    PosixPlatform with_terminal{std::unique_ptr<Console>(terminal)};
     const char* old = std::getenv("SHELL");
     std::string saved = old ? old : "";
     ::setenv("SHELL", "/bin/false", 1);
-    int status = p.run_shell();
+    int status = with_terminal.run_shell();
+    // Without a terminal no shell starts: it would take standard I/O, which
+    // may be a stdio caller's line.
+    int headless = p.run_shell();
     if (old)
         ::setenv("SHELL", saved.c_str(), 1);
     else
         ::unsetenv("SHELL");
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(console->suspends, 1);
-    EXPECT_EQ(console->resumes, 1);
+    EXPECT_EQ(terminal->suspends, 1);
+    EXPECT_EQ(terminal->resumes, 1);
+    EXPECT_EQ(headless, -1);
+    EXPECT_EQ(console->suspends, 0);
 }
 
 }  // namespace
