@@ -76,7 +76,7 @@ constexpr LineRow kRows[] = {
     {6, read_real_name, nullptr},
     {7, read_alias, nullptr},
     {8, get_number<&S::SecurityLevel>, nullptr},
-    {9, get_number<&S::TimeLeft>, nullptr},
+    {9, get_time_left<&S::TimeLeft>, nullptr},
     {10, read_emulation, nullptr},
     {11, read_node, nullptr},
 };

@@ -51,9 +51,10 @@ TEST_F(Door32, ReadsEveryLine) {
 }
 
 // Line ends as Linux hosts write them, blanks around the numbers, a file
-// that stops early, and a BBS name taken when the configuration has none.
+// that stops after the time left, and a BBS name taken when the
+// configuration has none.
 TEST_F(Door32, LfOnlyAndShortFiles) {
-    put("door32.sys", "0\n0\n0\n  Synchronet 3.20  \nx\nSysop Sam\n");
+    put("door32.sys", "0\n0\n0\n  Synchronet 3.20  \nx\nSysop Sam\n\n\n 0 \n");
     READDOOR32();
     EXPECT_EQ(sess.ComPort, 0);
     EXPECT_EQ(sess.ConnectBaud, "LOCAL");

@@ -35,6 +35,8 @@ TEST_F(StartFailure, DropFileThatCannotDescribeACallerIsRefused) {
         {"no time left at all", "CALLINFO.BBS", "JOHN DOE\r\n",
          "cannot use CALLINFO.BBS: the time left (\"\") is not a number"},
         {"no first or last name", "DORINFO1.DEF", crlf(dorinfo), "cannot use DORINFO1.DEF: it names no caller"},
+        {"DOOR32.SYS that stops before the time left", "DOOR32.SYS", "2\n7\n38400\nMystic\n1\nJane Smith\n",
+         "cannot use DOOR32.SYS: the time left (\"\") is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
