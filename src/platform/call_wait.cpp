@@ -18,6 +18,8 @@ constexpr char kEsc[] = "\x1b";
 constexpr char kCtrlC[] = "\x03";
 constexpr int kMessageRow = 12;
 constexpr int kScreenCols = 80;
+// Descriptors the console may add besides its keys (a resize, monitors).
+constexpr size_t kMaxServiceFds = 16;
 
 }  // namespace
 
@@ -42,11 +44,20 @@ CallWait console_call_wait(Console& console, Clock& clock) {
                 const double ms = std::ceil((until - clock.monotonic()) * 1000.0);
                 timeout = ms <= 0 ? 0 : ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
             }
-            pollfd fds[2] = {{listener, POLLIN, 0}, {console.poll_fd(), POLLIN, 0}};
-            const nfds_t count = console.poll_fd() >= 0 ? 2 : 1;
+            // A monitor attached meanwhile (`jobix watch`, `jobix who`) is
+            // answered here too: the door is reachable before its call.
+            pollfd fds[2 + kMaxServiceFds];
+            nfds_t count = 0;
+            fds[count++] = {listener, POLLIN, 0};
+            if (console.poll_fd() >= 0) fds[count++] = {console.poll_fd(), POLLIN, 0};
+            const nfds_t inputs = count;
+            count += console.service_fds(fds + count, kMaxServiceFds);
             const int ready = ::poll(fds, count, timeout);
             if (ready < 0 && errno != EINTR) return true;  // let accept() report it
-            if (fds[0].revents != 0) return true;
+            if (ready > 0 && fds[0].revents != 0) return true;
+            bool service = false;
+            for (nfds_t i = inputs; ready > 0 && i < count; ++i) service = service || fds[i].revents != 0;
+            if (service) console.serve();
             for (std::string key = console.read_key(); !key.empty(); key = console.read_key()) {
                 if (key == kEsc || key == kCtrlC) {
                     given_up = true;

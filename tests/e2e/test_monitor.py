@@ -6,6 +6,7 @@ the nodes and what their callers do."""
 
 import os
 import re
+import select
 import shutil
 import signal
 import sys
@@ -136,6 +137,15 @@ class Watch(unittest.TestCase):
     def test_listen_node_second_watch_only_watches_and_f8_drops(self):
         with Scene(self.folder) as scene:
             node = scene.start_node(2, "listen")
+            # Still waiting for its call, the node already answers.
+            deadline = time.monotonic() + 60
+            while not os.path.exists(scene.path(".jobix", "node2.sock")):
+                self.assertIsNone(node.proc.poll(), "node 2 ended before its call")
+                self.assertLess(time.monotonic(), deadline, "node 2 never opened its socket")
+                select.select([], [], [], 0.02)
+            code, nodes = who_lines(scene)
+            self.assertEqual((code, list(nodes)), (0, [2]))
+            self.assertIn("Bob Jones", nodes[2])
             caller = node.connect()
             to_main_menu(scene, caller)
             original = read_lines(scene.path("node2", "DOOR.SYS"))
