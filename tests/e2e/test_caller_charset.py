@@ -116,6 +116,8 @@ class CallerCharset(unittest.TestCase):
         # The way a sysop tries the door: `telnet` in an ordinary UTF-8
         # terminal (here a pty read through pyte as UTF-8).
         with Door(["door.cfg"], folder=SAMPLE, line="listen") as door:
+            # The door says it is listening before anyone dials.
+            door.wait_for("Waiting for a call on", "console", door.timeout * 2)
             client = pexpect.spawn("telnet", ["127.0.0.1", str(door.tcp_port)], dimensions=(25, 80),
                                    env=dict(door.env, TERM="xterm"), echo=False)
             try:

@@ -1,2 +1,0 @@
-# Empty dependencies file for unit_lintel.
-# This may be replaced when dependencies are built.
