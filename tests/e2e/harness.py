@@ -29,6 +29,7 @@ import select
 import shutil
 import signal
 import socket
+import subprocess
 import tempfile
 import time
 import tty
@@ -732,3 +733,50 @@ def sample_at_main_menu(env=None, line="listen"):
         door.close()
         raise
     return door
+
+
+def relay_transfer(door, program, folder, from_door, to_door):
+    """Runs the caller's transfer program in `folder` on the caller's
+    connection until it ends and returns its exit code. The client's own
+    telnet handling is `from_door` (the door's bytes -> the program's input)
+    and `to_door` (sends the program's output); the door's console is read
+    meanwhile, where the sender reports progress."""
+    with subprocess.Popen(program, cwd=folder, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL) as rx:
+        sock, rx_out, console = door.caller.fd, rx.stdout.fileno(), door.console.fileno()
+        deadline = time.monotonic() + max(door.timeout, 60.0)  # a loaded machine, ASan
+        try:
+            while rx.poll() is None or rx_out is not None:
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise AssertionError("%s did not finish\n%s" % (program[0], door.dump()))
+                watched = [sock, console] + ([rx_out] if rx_out is not None else [])
+                ready, _, _ = select.select(watched, [], [], min(left, 0.5))
+                if sock in ready:
+                    data = os.read(sock, 65536)
+                    if not data:
+                        raise AssertionError("the door hung up during the transfer")
+                    if rx.poll() is not None:
+                        door.caller.feed(data)  # the program has ended: the door's screens again
+                    else:
+                        try:
+                            rx.stdin.write(from_door(data))
+                            rx.stdin.flush()
+                        except BrokenPipeError:
+                            pass
+                if console in ready:
+                    try:
+                        door.console.feed(os.read(console, 65536))
+                    except OSError:
+                        pass
+                if rx_out is not None and rx_out in ready:
+                    data = os.read(rx_out, 65536)
+                    if data:
+                        to_door(data)
+                    else:
+                        rx_out = None
+        finally:
+            if rx.poll() is None:
+                rx.kill()
+            rx.wait()
+    return rx.returncode

@@ -5,16 +5,13 @@ telnet-aware relay, receives the file byte for byte, byte 255 and CR LF
 included. Then the door carries on at the main menu."""
 
 import os
-import select
 import shutil
-import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import MAIN_MENU, Door, assert_same_file, copy_of_sample, to_main_menu  # noqa: E402
+from harness import MAIN_MENU, Door, assert_same_file, copy_of_sample, relay_transfer, to_main_menu  # noqa: E402
 
 BROWSE = "[D]ownload Resume  [R]ead Resume  [Q]uit  or [N]ext :"
 
@@ -63,53 +60,9 @@ def telnet_wrap(data):
 
 
 def receive_with_rz(door, folder):
-    """Runs rz in `folder` on the caller's connection until it ends; the
-    door's console is read meanwhile, where the sender reports progress."""
-    with subprocess.Popen(["rz", "-b"], cwd=folder, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                          stderr=subprocess.DEVNULL) as rz:
-        return _relay(door, rz)
-
-
-def _relay(door, rz):
+    """Runs rz in `folder` on the caller's connection until it ends."""
     sock, unwrap = door.caller.fd, TelnetUnwrap()
-    rz_out = rz.stdout.fileno()
-    console = door.console.fileno()
-    deadline = time.monotonic() + max(door.timeout, 60.0)  # a transfer under ASan on a busy machine
-    try:
-        while rz.poll() is None or rz_out is not None:
-            left = deadline - time.monotonic()
-            if left <= 0:
-                raise AssertionError("rz did not finish\n" + door.dump())
-            watched = [sock, console] + ([rz_out] if rz_out is not None else [])
-            ready, _, _ = select.select(watched, [], [], min(left, 0.5))
-            if sock in ready:
-                data = os.read(sock, 65536)
-                if not data:
-                    raise AssertionError("the door hung up during the transfer")
-                if rz.poll() is not None:
-                    door.caller.feed(data)  # rz has ended: the door's screens again
-                else:
-                    try:
-                        rz.stdin.write(unwrap.feed(data))
-                        rz.stdin.flush()
-                    except BrokenPipeError:
-                        pass
-            if console in ready:
-                try:
-                    door.console.feed(os.read(console, 65536))
-                except OSError:
-                    pass
-            if rz_out is not None and rz_out in ready:
-                data = os.read(rz_out, 65536)
-                if data:
-                    os.write(sock, telnet_wrap(data))
-                else:
-                    rz_out = None
-    finally:
-        if rz.poll() is None:
-            rz.kill()
-        rz.wait()
-    return rz.returncode
+    return relay_transfer(door, ["rz", "-b"], folder, unwrap.feed, lambda data: os.write(sock, telnet_wrap(data)))
 
 
 class ResumeDownload(unittest.TestCase):

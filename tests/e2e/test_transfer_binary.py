@@ -5,16 +5,13 @@ CR outside BINARY, as many do, still receives the file byte for byte. The
 client here behaves that way, and sends CR as CR NUL outside BINARY."""
 
 import os
-import select
 import shutil
-import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import MAIN_MENU, Door, assert_same_file, copy_of_sample, to_main_menu  # noqa: E402
+from harness import MAIN_MENU, Door, assert_same_file, copy_of_sample, relay_transfer, to_main_menu  # noqa: E402
 
 BROWSE = "[D]ownload Resume  [R]ead Resume  [Q]uit  or [N]ext :"
 IAC, SB, SE = 255, 250, 240
@@ -97,47 +94,10 @@ class NvtClient:
 
 def receive(door, program, folder):
     """Runs the receiving program in `folder` on the caller's connection
-    until it ends; the door's console is read meanwhile."""
+    until it ends, through a client that drops the NUL after CR outside
+    BINARY."""
     client = NvtClient(door.caller.fd)
-    with subprocess.Popen(program, cwd=folder, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                          stderr=subprocess.DEVNULL) as rx:
-        sock, rx_out, console = door.caller.fd, rx.stdout.fileno(), door.console.fileno()
-        deadline = time.monotonic() + max(door.timeout, 60.0)  # a loaded machine, ASan
-        try:
-            while rx.poll() is None or rx_out is not None:
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    raise AssertionError("%s did not finish\n%s" % (program[0], door.dump()))
-                watched = [sock, console] + ([rx_out] if rx_out is not None else [])
-                ready, _, _ = select.select(watched, [], [], min(left, 0.5))
-                if sock in ready:
-                    data = os.read(sock, 65536)
-                    if not data:
-                        raise AssertionError("the door hung up during the transfer")
-                    if rx.poll() is not None:
-                        door.caller.feed(data)  # the program has ended: the door's screens again
-                    else:
-                        try:
-                            rx.stdin.write(client.from_door(data))
-                            rx.stdin.flush()
-                        except BrokenPipeError:
-                            pass
-                if console in ready:
-                    try:
-                        door.console.feed(os.read(console, 65536))
-                    except OSError:
-                        pass
-                if rx_out is not None and rx_out in ready:
-                    data = os.read(rx_out, 65536)
-                    if data:
-                        client.to_door(data)
-                    else:
-                        rx_out = None
-        finally:
-            if rx.poll() is None:
-                rx.kill()
-            rx.wait()
-    return rx.returncode
+    return relay_transfer(door, program, folder, client.from_door, client.to_door)
 
 
 class BinaryTransfers(unittest.TestCase):
