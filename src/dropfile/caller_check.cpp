@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "display/bigtext.h"
 #include "platform/dosfile.h"
 #include "platform/platform.h"
 #include "session/conversions.h"
@@ -14,7 +15,7 @@ namespace jobix {
 
 namespace {
 
-constexpr double kRefusalPause = 4.0;
+constexpr double kErrorScreenPause = 4.0;
 
 // Blanks, an optional sign, then at least one digit.
 bool is_number(const std::string& text) {
@@ -25,21 +26,21 @@ bool is_number(const std::string& text) {
 
 }  // namespace
 
-void REFUSEDROPFILE(const std::string& why) {
-    Platform& p = platform();
-    Console& local = p.console();
-    // Straight to the local screen, as for a drop file that cannot be read.
+void drop_file_error_screen(const std::string& reason) {
+    Console& local = platform().console();
+    // Straight to the local screen: the sysop must see this whatever the
+    // display switch says, and no caller's line is open yet.
     local.write("\x1b[0m\x1b[2J");
     local.beep();
     local.write("\x1b[19;20H\x1b[0;1;31;40mError reading System File!!\x1b[0m");
-    const std::string failure = "cannot use " + dos_resolve(sess.DropFilePath) + ": " + why;
-    local.write("\x1b[21;1H\x1b[0;37;40m" + failure.substr(0, 79) + "\x1b[0m");
+    if (!reason.empty()) local.write("\x1b[21;1H\x1b[0;37;40m" + reason.substr(0, 79) + "\x1b[0m");
     local.present();
-    const double deadline = p.clock().monotonic() + kRefusalPause;
-    while (p.clock().monotonic() < deadline) {
-        if (!local.read_key().empty()) break;
-        p.wait(nullptr, deadline);
-    }
+    pause_or_local_key(kErrorScreenPause);
+}
+
+void REFUSEDROPFILE(const std::string& why) {
+    const std::string failure = "cannot use " + dos_resolve(sess.DropFilePath) + ": " + why;
+    drop_file_error_screen(failure);
     throw ProgramEnd{1, failure};
 }
 

@@ -8,6 +8,11 @@
 
 namespace jobix {
 
+// The sysop's screen for a drop file the door cannot use: "Error reading
+// System File!!", the reason below it when there is one, then 4 seconds
+// that a local key cuts short.
+void drop_file_error_screen(const std::string& reason);
+
 // Tells the sysop on the local screen, pauses 4 seconds (a local key ends
 // that early) and ends the program with exit code 1, nothing written back.
 // `why` follows "cannot use <the drop file>: ".

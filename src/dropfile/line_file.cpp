@@ -16,20 +16,8 @@ namespace jobix {
 
 namespace {
 
-constexpr double kMissingFilePause = 4.0;
-
 // The table of the line file read last (the formats' tables are constants).
 const LineFormat* format_read = nullptr;
-
-// The pause a key press cuts short; nothing else is polled.
-void pause_for_key(double seconds) {
-    Platform& p = platform();
-    const double deadline = p.clock().monotonic() + seconds;
-    while (p.clock().monotonic() < deadline) {
-        if (!p.console().read_key().empty()) return;
-        p.wait(nullptr, deadline);
-    }
-}
 
 }  // namespace
 
@@ -38,14 +26,7 @@ void CHECKDROPFILE(const std::string& path, int16_t step) {
         dos_check_readable(path, step);
         return;
     } catch (const RuntimeError&) {
-        Console& local = platform().console();
-        // Straight to the local screen: the sysop must see this whatever the
-        // display switch says, and no caller's line is open yet.
-        local.write("\x1b[0m\x1b[2J");
-        local.beep();
-        local.write("\x1b[19;20H\x1b[0;1;31;40mError reading System File!!\x1b[0m");
-        local.present();
-        pause_for_key(kMissingFilePause);
+        drop_file_error_screen("");
         // Missing, a folder, refused: the number says which, the text names
         // the file and the system's reason.
         throw;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "display/bigtext.h"
 #include "dropfile/line_file.h"
 #include "dropfile/pcboard.h"
 #include "dropfile/pcboard_sys.h"
@@ -131,11 +132,7 @@ std::string pcboard_sys_problem(const std::string& path) {
     p.console().beep();
     p.console().write("Error reading PCBOARD.SYS");
     p.console().present();
-    const double deadline = p.clock().monotonic() + kNoPcboardSysPause;
-    while (p.clock().monotonic() < deadline) {
-        if (!p.console().read_key().empty()) break;
-        p.wait(nullptr, deadline);
-    }
+    pause_or_local_key(kNoPcboardSysPause);
     throw ProgramEnd{1, problem};
 }
 
