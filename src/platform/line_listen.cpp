@@ -13,6 +13,8 @@
 #include <cstring>
 #include <map>
 
+#include "platform/descriptor_wait.h"
+
 namespace jobix {
 
 namespace {
@@ -93,7 +95,7 @@ bool ListenLine::attach(int& in_fd, int& out_fd, std::string& error) {
 
 void ListenLine::detach(int fd, int) {
     auto [it, fresh] = parked_calls().emplace(address_key(host_, port_), fd);
-    if (!fresh) ::close(fd);  // cannot happen with one line per address; never leak
+    if (!fresh) close_descriptor(fd);  // cannot happen with one line per address; never leak
 }
 
 }  // namespace jobix

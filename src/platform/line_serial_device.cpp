@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/descriptor_wait.h"
+
 namespace jobix {
 
 bool SerialDeviceLine::attach(int& in_fd, int& out_fd, std::string& error) {
@@ -52,7 +54,7 @@ void SerialDeviceLine::detach(int fd, int) {
         tio.c_cflag &= ~HUPCL;
         tcsetattr(fd, TCSANOW, &tio);
     }
-    ::close(fd);
+    close_descriptor(fd);
 }
 
 bool SerialDeviceLine::modem_carrier(int fd) {

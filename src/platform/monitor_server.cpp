@@ -17,6 +17,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/descriptor_wait.h"
+
 namespace jobix {
 
 namespace {
@@ -266,7 +268,7 @@ bool MonitorServer::open(int node, StatusSource status, std::string& error) {
 }
 
 void MonitorServer::close() {
-    for (Peer& p : peers_) ::close(p.fd);
+    for (Peer& p : peers_) close_descriptor(p.fd);
     peers_.clear();
     keys_.clear();
     if (!name_.empty() && dir_fd_ >= 0) {
@@ -274,7 +276,7 @@ void MonitorServer::close() {
         ::unlinkat(dir_fd_, name_.c_str(), 0);
     }
     name_.clear();
-    if (listen_fd_ >= 0) ::close(listen_fd_);
+    close_descriptor(listen_fd_);
     if (dir_fd_ >= 0) ::close(dir_fd_);
     listen_fd_ = dir_fd_ = -1;
 }
@@ -305,7 +307,7 @@ void MonitorServer::accept_new() {
                 ::close(fd);
                 continue;
             }
-            ::close(idle->fd);
+            close_descriptor(idle->fd);
             peers_.erase(idle);
         }
         Peer p;
@@ -389,7 +391,7 @@ void MonitorServer::flush(Peer& p) {
 void MonitorServer::drop_closed() {
     auto gone = [](const Peer& p) { return p.hang_up && p.out.empty(); };
     for (Peer& p : peers_)
-        if (gone(p)) ::close(p.fd);
+        if (gone(p)) close_descriptor(p.fd);
     peers_.erase(std::remove_if(peers_.begin(), peers_.end(), gone), peers_.end());
 }
 

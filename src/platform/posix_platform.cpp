@@ -86,7 +86,7 @@ Readiness PosixPlatform::wait_ready(Line* line, double deadline) {
         // Nothing to watch and nothing to wait for: no call can find more.
         if (count == 0 && timeout == 0)
             return {line != nullptr, console_->key_deadline() <= clock_.monotonic()};
-        int ready = ::poll(fds, count, timeout);
+        int ready = waiter_.wait(fds, count, timeout);
         if (ready < 0 && errno != EINTR) return {line != nullptr, true};
         // The console's own business (a monitor, a resize) is done here,
         // without the door noticing, unless it brought a key.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/descriptor_wait.h"
 #include "platform/monitored_console.h"
 #include "platform/platform.h"
 #include "platform/real_clock.h"
@@ -41,6 +42,7 @@ private:
     RealClock clock_;  // before the console, which may time keys with it
     std::unique_ptr<Console> console_;
     MonitoredConsole* monitored_ = nullptr;  // console_ itself, when it has a monitor
+    DescriptorWait waiter_;
 };
 
 }  // namespace jobix

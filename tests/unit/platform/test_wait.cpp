@@ -1,15 +1,20 @@
-// The real wait primitive: it sleeps in poll() until the caller's line or
-// the sysop's keyboard has input, or until the moment it was given, and
-// never returns early on a timeout or an interrupting signal.
+// The real wait primitive: it sleeps until the caller's line or the sysop's
+// keyboard has input, or until the moment it was given, and never returns
+// early on a timeout or an interrupting signal. Under it, the registered
+// descriptor wait keeps poll()'s meaning as its set changes.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
+#include "platform/descriptor_wait.h"
 #include "platform/headless_console.h"
 #include "platform/memory_line.h"
 #include "platform/posix_platform.h"
@@ -26,8 +31,8 @@ struct Pipe {
         if (::pipe(fds) == 0) r = fds[0], w = fds[1];
     }
     ~Pipe() {
-        ::close(r);
-        ::close(w);
+        close_descriptor(r);
+        close_descriptor(w);
     }
     void put() const { EXPECT_EQ(::write(w, "x", 1), 1); }
 };
@@ -151,6 +156,66 @@ TEST_F(RealWait, ASignalDoesNotCutTheWaitShort) {
     ::setitimer(ITIMER_REAL, &off, nullptr);
     ::sigaction(SIGALRM, &old, nullptr);
     EXPECT_GE(now(), deadline);
+}
+
+// What the last wait registered is kept; these are the ways the set changes.
+TEST(DescriptorWait, FollowsItsSetAsItChanges) {
+    DescriptorWait w;
+    Pipe a, b;
+    pollfd both[] = {{a.r, POLLIN, 0}, {b.r, POLLIN, 0}};
+    EXPECT_EQ(w.wait(both, 2, 0), 0);
+    a.put();
+    pollfd only_b[] = {{b.r, POLLIN, 0}};
+    EXPECT_EQ(w.wait(only_b, 1, 0), 0) << "a descriptor left out of the set ends no wait";
+    EXPECT_EQ(w.wait(both, 2, 0), 1) << "nor is it lost when it comes back";
+    EXPECT_EQ(both[0].revents, POLLIN);
+    EXPECT_EQ(both[1].revents, 0);
+    // Other events for the same descriptor.
+    pollfd writable[] = {{a.w, POLLIN, 0}};
+    EXPECT_EQ(w.wait(writable, 1, 0), 0);
+    writable[0].events = POLLOUT;
+    EXPECT_EQ(w.wait(writable, 1, 0), 1);
+    EXPECT_EQ(writable[0].revents, POLLOUT);
+}
+
+// The kernel forgets a closed descriptor; the number, handed to another
+// file, must be watched again.
+TEST(DescriptorWait, ANumberHandedOutAgainIsWatched) {
+    DescriptorWait w;
+    auto first = std::make_unique<Pipe>();
+    const int number = first->r;
+    pollfd fds[] = {{number, POLLIN, 0}};
+    EXPECT_EQ(w.wait(fds, 1, 0), 0);
+    first.reset();
+    Pipe second;
+    ASSERT_EQ(second.r, number);
+    second.put();
+    EXPECT_EQ(w.wait(fds, 1, 10000), 1);
+    EXPECT_EQ(fds[0].revents, POLLIN);
+    // A hang-up is reported like poll() reports it.
+    close_descriptor(second.w);
+    second.w = -1;
+    char c;
+    EXPECT_EQ(::read(second.r, &c, 1), 1);
+    EXPECT_EQ(w.wait(fds, 1, 10000), 1);
+    EXPECT_EQ(fds[0].revents, POLLHUP);
+}
+
+// /dev/null cannot be registered (a stdio line from it, say): such a set is
+// polled, and is ready at once as poll() finds it.
+TEST(DescriptorWait, ASetTheKernelCannotRegisterIsPolled) {
+    DescriptorWait w;
+    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(null, 0);
+    Pipe a;
+    pollfd fds[] = {{a.r, POLLIN, 0}, {null, POLLIN, 0}};
+    EXPECT_EQ(w.wait(fds, 2, 10000), 1);
+    EXPECT_EQ(fds[1].revents, POLLIN);
+    pollfd pipe_only[] = {{a.r, POLLIN, 0}};
+    EXPECT_EQ(w.wait(pipe_only, 1, 0), 0);
+    a.put();
+    EXPECT_EQ(w.wait(pipe_only, 1, 10000), 1);
+    close_descriptor(null);
 }
 
 TEST(PortLine, PortsNameTheirLines) {
