@@ -61,6 +61,29 @@ def wakeups(pid):
     return n
 
 
+def own_threads():
+    return [int(tid) for tid in os.listdir("/proc/self/task")]
+
+
+def set_affinity(tids, cpus):
+    for tid in tids:
+        try:
+            os.sched_setaffinity(tid, cpus)
+        except OSError:
+            pass  # a thread that has ended
+
+
+def pin_to_one_cpu(pids):
+    """Puts `pids` and this script's threads on one CPU, and returns the CPUs
+    they had. A wake-up that crosses to another CPU costs more than a key
+    itself, and where the scheduler puts each program changes from run to
+    run (it swung the per-key figures threefold); on one CPU both programs
+    pay the same for theirs."""
+    everyone = os.sched_getaffinity(0)
+    set_affinity(own_threads() + pids, {min(everyone)})
+    return everyone
+
+
 def user_record(name):
     return name.upper().encode("ascii").ljust(45, b" ") + b"\0" * 6
 
@@ -249,7 +272,8 @@ class Bench:
 
     def keys(self):
         """Key to echo at a prompt that echoes (the resume's job type), the
-        local display off: latency percentiles and CPU per key."""
+        local display off: latency percentiles and CPU per key, both programs
+        and this script on one CPU."""
         door = self.door(self.folder(display=False))
         floor = self.floor_program()
         try:
@@ -265,6 +289,7 @@ class Bench:
             latency = {"door": [], "floor": []}
             cpu = {"door": [], "floor": []}
             batch = 50
+            everyone = pin_to_one_cpu([door.pid, floor.pid])
             for _ in range(max(1, self.opts.keys // batch)):
                 for who, p in (("door", door), ("floor", floor)):
                     p.drain()
@@ -277,6 +302,7 @@ class Bench:
                         p.wait_for(echo, start)
                         latency[who].append(time.perf_counter() - t)
                     cpu[who].append((cpu_seconds(p.pid) - before) / batch)
+            set_affinity(own_threads(), everyone)
         finally:
             door.close()
             floor.close()

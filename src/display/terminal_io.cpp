@@ -67,10 +67,9 @@ void PURGEINPUT(int16_t mode) {
     if (mode != 1) FLUSHKEYBOARD();
 }
 
-int32_t CLOCKSECONDS() {
-    DateTime t = platform().clock().now();
-    return t.hour * 3600 + t.minute * 60 + t.second;
-}
+int32_t CLOCKSECONDS() { return clock_seconds_of(platform().clock().now()); }
+
+int32_t clock_seconds_of(const DateTime& t) { return t.hour * 3600 + t.minute * 60 + t.second; }
 
 void PAUSESECS(int16_t n) {
     if (n <= 0) return;

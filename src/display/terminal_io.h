@@ -48,6 +48,8 @@ void FLUSHKEYBOARD();
 
 // Seconds since midnight of the platform clock, 0..86399.
 int32_t CLOCKSECONDS();
+// The same of one reading of the clock.
+int32_t clock_seconds_of(const DateTime& t);
 // Waits n x 18 ticks of the 18.2 Hz timer, polling nothing; n <= 0 returns
 // at once.
 void PAUSESECS(int16_t n);

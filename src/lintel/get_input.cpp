@@ -180,10 +180,12 @@ bool time_is_up(int32_t start, int32_t time_limit) {
     return clock_seconds_since(start, CLOCKSECONDS()) > std::llabs(time_limit);
 }
 
-Readiness wait_until_due(int32_t start, int32_t time_limit, bool refresh_mark) {
+// `redrawn` is the second of the last half-minute redraw.
+Readiness wait_until_due(int32_t start, int32_t time_limit, int32_t redrawn) {
+    const DateTime clock = platform().clock().now();
     PromptTimes t;
-    t.now = CLOCKSECONDS();
-    t.refresh_mark = refresh_mark;
+    t.now = clock_seconds_of(clock);
+    t.refresh_mark = t.now == redrawn;
     t.start = start;
     t.time_limit = time_limit;
     t.last_activity = fw.last_activity;
@@ -192,7 +194,7 @@ Readiness wait_until_due(int32_t start, int32_t time_limit, bool refresh_mark) {
     // any other line a pass there finds nothing to do.
     const Line* line = com_line();
     t.line_refresh = sess.LocalMode == 0 && line != nullptr && line->can_go_stale();
-    return wait_for_input_ready(seconds_until_due(t));
+    return wait_for_input_ready(seconds_until_due(t), clock.millisecond);
 }
 
 }  // namespace
@@ -218,16 +220,17 @@ void GETINPUT(int16_t maximum, int32_t time_limit, int16_t echo_colour, int16_t 
     // Typing begins after the prompt: that is where the first line's text
     // starts when Backspace brings it back.
     a.start_col = fw.cur_col;
-    bool refresh_mark = false;
+    // The refresh mark: the second in which the status line was last
+    // redrawn, so that it is redrawn once in each half-minute's second.
+    int32_t refresh_mark = -1;
 
     for (;;) {
         TIMECHECK(fw.last_activity);
 
-        if (CLOCKSECONDS() % kStatusPeriod != 0) {
-            refresh_mark = false;
-        } else if (!refresh_mark) {
+        const int32_t now = CLOCKSECONDS();
+        if (now % kStatusPeriod == 0 && now != refresh_mark) {
             STATLINE();
-            refresh_mark = true;
+            refresh_mark = now;
         }
 
         // The pass waits first: input already there ends the wait at once,

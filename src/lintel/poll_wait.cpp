@@ -22,11 +22,9 @@ struct Window {
 };
 constexpr Window kRefreshWindows[] = {{50, 55}, {110, 115}};
 
-// The clock's second and the monotonic count are not in phase: a wake
-// planned for a second's start could land just past its end and skip the
-// half-minute second altogether. Waking a little early costs at most one
-// more short wait.
-constexpr double kEarly = 0.1;
+// A wake is planned this long after the clock's second turns: late enough
+// that the clock shows the new second, far too early to miss it.
+constexpr double kAfterTurn = 0.01;
 
 // Seconds until `elapsed` first exceeds `limit`.
 int32_t until_beyond(int32_t elapsed, int32_t limit) { return std::max(0, limit + 1 - elapsed); }
@@ -50,7 +48,7 @@ bool in_line_refresh_window(int32_t idle) {
 
 int32_t seconds_until_due(const PromptTimes& t) {
     int32_t phase = t.now % kStatusPeriod;
-    int32_t due = phase != 0 ? kStatusPeriod - phase : t.refresh_mark ? 1 : 0;
+    int32_t due = phase != 0 ? kStatusPeriod - phase : t.refresh_mark ? kStatusPeriod : 0;
 
     if (t.time_limit != 0) {
         // Clock seconds measure less than a day: a longer limit is a day.
@@ -71,16 +69,10 @@ int32_t seconds_until_due(const PromptTimes& t) {
     return due;
 }
 
-void wait_for_input(int32_t seconds) {
-    if (seconds <= 0) return;
-    Platform& p = platform();
-    p.wait(com_line(), p.clock().monotonic() + seconds - kEarly);
-}
-
-Readiness wait_for_input_ready(int32_t seconds) {
+Readiness wait_for_input_ready(int32_t seconds, int millisecond) {
     Platform& p = platform();
     const double now = p.clock().monotonic();
-    return p.wait_ready(com_line(), seconds <= 0 ? now : now + seconds - kEarly);
+    return p.wait_ready(com_line(), seconds <= 0 ? now : now + seconds - millisecond / 1000.0 + kAfterTurn);
 }
 
 }  // namespace jobix

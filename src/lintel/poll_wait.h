@@ -31,17 +31,14 @@ struct PromptTimes {
 };
 
 // Whole seconds of the clock until the next second in which a pass has
-// something to do (0: this one): the next half-minute for the status line,
-// or the next second after it has been redrawn, since its mark must be
-// cleared in between; the end of the time limit; the inactivity limit; the
-// line-refresh windows.
+// something to do (0: this one): the next half-minute for the status line
+// (the one after, once this one's is drawn); the end of the time limit; the
+// inactivity limit; the line-refresh windows.
 int32_t seconds_until_due(const PromptTimes& t);
 
 // Blocks until the caller's line or the local keyboard has input, or until
-// `seconds` seconds of the clock have passed. 0 returns at once.
-void wait_for_input(int32_t seconds);
-// The same wait, saying which side has input; 0 seconds checks without
-// blocking.
-Readiness wait_for_input_ready(int32_t seconds);
+// the clock, read `millisecond` into its second, has moved on `seconds`
+// seconds; says which side has input. 0 seconds checks without blocking.
+Readiness wait_for_input_ready(int32_t seconds, int millisecond);
 
 }  // namespace jobix

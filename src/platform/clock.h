@@ -9,6 +9,7 @@ namespace jobix {
 struct DateTime {
     int year = 1995, month = 1, day = 1;
     int hour = 0, minute = 0, second = 0;
+    int millisecond = 0;  // into the second: a wait can end just after it turns
 };
 
 class Clock {

@@ -7,13 +7,15 @@ namespace jobix {
 
 DateTime FakeClock::at(double s) const {
     // Time of day moves on from the set moment; the date turns at midnight.
-    long secs = static_cast<long>(std::floor(s - base_seconds_)) + base_.hour * 3600L + base_.minute * 60L + base_.second;
+    const double whole = std::floor(s - base_seconds_);
+    long secs = static_cast<long>(whole) + base_.hour * 3600L + base_.minute * 60L + base_.second;
     long days = secs / 86400;
     secs %= 86400;
     DateTime t = base_;
     t.hour = static_cast<int>(secs / 3600);
     t.minute = static_cast<int>(secs / 60 % 60);
     t.second = static_cast<int>(secs % 60);
+    t.millisecond = static_cast<int>((s - base_seconds_ - whole) * 1000.0);
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (long i = 0; i < days; ++i) {
         bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;

@@ -1,6 +1,6 @@
 // The platform the door really runs on: the system clock, the sysop's
 // terminal (or none), the caller's line of each port, a wait that sleeps in
-// poll() instead of spinning, and the programs the door starts.
+// the kernel instead of spinning, and the programs the door starts.
 #pragma once
 
 #include <memory>

@@ -8,13 +8,18 @@
 namespace jobix {
 
 DateTime RealClock::now() const {
-    std::time_t t = std::time(nullptr);
-    if (static_cast<long>(t) == cached_second_) return cached_;
-    std::tm tm{};
-    ::localtime_r(&t, &tm);
-    cached_ = DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-    cached_second_ = static_cast<long>(t);
-    return cached_;
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    const std::time_t t = ts.tv_sec;
+    if (static_cast<long>(t) != cached_second_) {
+        std::tm tm{};
+        ::localtime_r(&t, &tm);
+        cached_ = DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+        cached_second_ = static_cast<long>(t);
+    }
+    DateTime now = cached_;
+    now.millisecond = static_cast<int>(ts.tv_nsec / 1000000);
+    return now;
 }
 
 double RealClock::monotonic() const {

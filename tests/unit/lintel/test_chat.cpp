@@ -84,7 +84,9 @@ TEST_F(Chat, BothSidesTypeIntoOneLineAndEscReturnsToThePrompt) {
     sysop_escape();
     then([this] {
         // The Enter pause, before the old screen comes back.
-        EXPECT_NE(row_text(7).find("Sysop CHAT ended at 12:00"), std::string::npos);
+        // The clock has moved on while the script waited.
+        const std::string now = time_text(fake.fake_clock.now()).substr(0, 5);
+        EXPECT_NE(row_text(7).find("Sysop CHAT ended at " + now), std::string::npos);
         EXPECT_NE(row_text(23).find("Press"), std::string::npos);
         fake.line->type("\r");
     });

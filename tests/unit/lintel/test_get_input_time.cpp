@@ -56,6 +56,20 @@ TEST_F(GetInputTime, StatusLineOncePerHalfMinuteWithoutSpinning) {
     EXPECT_LT(waits, 20);   // a few wakes, not a busy loop
 }
 
+// Waiting, the prompt wakes just after the clock's second turns, whatever
+// the fraction of a second it started in: once per half-minute, and once
+// when the limit runs out.
+TEST_F(GetInputTime, AnIdlePromptWakesOncePerHalfMinute) {
+    local_session();
+    set_clock(12, 0, 5);
+    fake.fake_clock.advance(0.7);
+    int wakes = 0;
+    fake.on_idle = [&] { ++wakes; };
+    ask(10, 0, 200);  // 12:00:05.7 to 12:03:26
+    EXPECT_EQ(fw.last_answer, "-1");
+    EXPECT_EQ(wakes, 7);  // six half-minutes, then the limit
+}
+
 TEST_F(GetInputTime, LimitAcrossMidnight) {
     local_session();
     set_clock(23, 59, 30);

@@ -31,7 +31,7 @@ TEST(PollWait, SecondsUntilDue) {
     } cases[] = {
         {"next half-minute", {kNoon + 5, false, kNoon + 5, 0, kNoon + 5, 0, false}, 25},
         {"half-minute not yet drawn", {kNoon + 30, false, kNoon, 0, kNoon + 30, 0, false}, 0},
-        {"drawn: the mark clears next second", {kNoon + 30, true, kNoon, 0, kNoon + 30, 0, false}, 1},
+        {"drawn: the next half-minute", {kNoon + 30, true, kNoon, 0, kNoon + 30, 0, false}, 30},
         {"time limit", {kNoon + 5, false, kNoon - 170, 180, kNoon + 5, 0, false}, 6},
         {"negative limit", {kNoon + 5, false, kNoon - 170, -180, kNoon + 5, 0, false}, 6},
         {"limit past", {kNoon + 5, false, kNoon - 190, 180, kNoon + 5, 0, false}, 0},
