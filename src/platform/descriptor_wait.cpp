@@ -22,10 +22,12 @@ epoll_event event_for(const pollfd& p) {
     return e;
 }
 
-const pollfd* find(const std::vector<pollfd>& set, int fd) {
-    auto it = std::find_if(set.begin(), set.end(), [fd](const pollfd& p) { return p.fd == fd; });
-    return it == set.end() ? nullptr : &*it;
+const pollfd* find(const pollfd* from, const pollfd* to, int fd) {
+    const pollfd* it = std::find_if(from, to, [fd](const pollfd& p) { return p.fd == fd; });
+    return it == to ? nullptr : it;
 }
+
+const pollfd* find(const std::vector<pollfd>& set, int fd) { return find(set.data(), set.data() + set.size(), fd); }
 
 }  // namespace
 
@@ -48,15 +50,13 @@ bool DescriptorWait::same_set(const pollfd* fds, nfds_t count) const {
 
 bool DescriptorWait::start_afresh(const pollfd* fds, nfds_t count) {
     if (epoll_fd_ >= 0) ::close(epoll_fd_);
-    set_.clear();
     epoll_fd_ = ::epoll_create1(EPOLL_CLOEXEC);
     if (epoll_fd_ < 0) return false;
     for (nfds_t i = 0; i < count; ++i) {
         // The same descriptor twice is registered once, with its first events.
-        if (find(set_, fds[i].fd)) continue;
+        if (find(fds, fds + i, fds[i].fd)) continue;
         epoll_event e = event_for(fds[i]);
         if (::epoll_ctl(epoll_fd_, EPOLL_CTL_ADD, fds[i].fd, &e) != 0) return false;
-        set_.push_back(fds[i]);
     }
     set_.assign(fds, fds + count);
     return true;
@@ -67,24 +67,21 @@ bool DescriptorWait::start_afresh(const pollfd* fds, nfds_t count) {
 // waiting to write, costs a call or two, not a new registration.
 bool DescriptorWait::update(const pollfd* fds, nfds_t count) {
     if (polled_ || closes_ != g_closes || count > kMaxEvents) return false;
-    const std::vector<pollfd> wanted(fds, fds + count);
     for (const pollfd& old : set_) {
-        if (find(wanted, old.fd)) continue;
+        if (find(fds, fds + count, old.fd)) continue;
         if (::epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, old.fd, nullptr) != 0) return false;
     }
-    std::vector<pollfd> done;
-    for (const pollfd& p : wanted) {
-        if (find(done, p.fd)) continue;
-        const pollfd* old = find(set_, p.fd);
-        epoll_event e = event_for(p);
+    for (nfds_t i = 0; i < count; ++i) {
+        if (find(fds, fds + i, fds[i].fd)) continue;
+        const pollfd* old = find(set_, fds[i].fd);
+        epoll_event e = event_for(fds[i]);
         if (!old) {
-            if (::epoll_ctl(epoll_fd_, EPOLL_CTL_ADD, p.fd, &e) != 0) return false;
-        } else if (old->events != p.events) {
-            if (::epoll_ctl(epoll_fd_, EPOLL_CTL_MOD, p.fd, &e) != 0) return false;
+            if (::epoll_ctl(epoll_fd_, EPOLL_CTL_ADD, fds[i].fd, &e) != 0) return false;
+        } else if (old->events != fds[i].events) {
+            if (::epoll_ctl(epoll_fd_, EPOLL_CTL_MOD, fds[i].fd, &e) != 0) return false;
         }
-        done.push_back(p);
     }
-    set_ = wanted;
+    set_.assign(fds, fds + count);
     return true;
 }
 
@@ -104,10 +101,11 @@ int DescriptorWait::wait(pollfd* fds, nfds_t count, int timeout_ms) {
     if (n < 0) return -1;
     int ready = 0;
     for (nfds_t i = 0; i < count; ++i) {
+        // Only what this entry asked for, and what poll() always reports.
+        const auto asked = static_cast<uint16_t>(fds[i].events | POLLERR | POLLHUP);
         fds[i].revents = 0;
         for (int k = 0; k < n; ++k)
-            if (events[k].data.fd == fds[i].fd)
-                fds[i].revents = static_cast<short>(events[k].events & static_cast<uint16_t>(fds[i].events | POLLERR | POLLHUP));
+            if (events[k].data.fd == fds[i].fd) fds[i].revents = static_cast<short>(events[k].events & asked);
         if (fds[i].revents != 0) ++ready;
     }
     return ready;
