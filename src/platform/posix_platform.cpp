@@ -100,8 +100,8 @@ Readiness PosixPlatform::wait_ready(Line* line, double deadline) {
                  console_->key_deadline() <= clock_.monotonic();
         if (input || r.keys || timeout == 0) return r;
         // Timed out or interrupted: the loop returns once the moment is
-        // really reached (poll may wake a little early, and long waits are
-        // cut into pieces that fit an int of milliseconds).
+        // really reached (the kernel may wake it a little early, and long
+        // waits are cut into pieces that fit an int of milliseconds).
         if (clock_.monotonic() >= deadline) return r;
     }
 }
