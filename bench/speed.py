@@ -228,6 +228,18 @@ class Bench:
     def door(self, folder):
         return Program([self.binary, "door.cfg"], cwd=folder)
 
+    def door_at_menu(self, display):
+        """A door past its first screen, showing the main menu."""
+        door = self.door(self.folder(display=display))
+        try:
+            door.wait_for(b"ENTER")
+            door.send(b"\r")
+            door.wait_for(MENU)
+        except BaseException:
+            door.close()
+            raise
+        return door
+
     def floor_program(self, *args):
         return Program([self.floor] + list(args), door=False)
 
@@ -274,12 +286,9 @@ class Bench:
         """Key to echo at a prompt that echoes (the resume's job type), the
         local display off: latency percentiles and CPU per key, both programs
         and this script on one CPU."""
-        door = self.door(self.folder(display=False))
+        door = self.door_at_menu(display=False)
         floor = self.floor_program()
         try:
-            door.wait_for(b"ENTER")
-            door.send(b"\r")
-            door.wait_for(MENU)
             door.send(b"1")
             door.wait_for(b"to the Database")
             door.drain()
@@ -353,12 +362,9 @@ class Bench:
 
     def idle(self):
         """Idling at the main menu (the door) and in a read (the floor)."""
-        door = self.door(self.folder(display=True))
+        door = self.door_at_menu(display=True)
         floor = self.floor_program()
         try:
-            door.wait_for(b"ENTER")
-            door.send(b"\r")
-            door.wait_for(MENU)
             floor.wait_for(b"ENTER")
             time.sleep(0.5)  # let the menu's last output settle; this is a measurement, not a test
             before = {p: (cpu_seconds(p.pid), wakeups(p.pid)) for p in (door, floor)}
